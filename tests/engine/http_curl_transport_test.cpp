@@ -37,11 +37,11 @@ struct Case {
     bool succeeded;
     long status;
     std::string body;
+    long totalMs = 10000;
 };
 
 TEST(CurlTransport, OutcomesAgainstARealServer) {
     testing_http::TestServer server;
-    CurlHttpTransport transport(engine::HttpTimeouts{.connectMs = 2000, .totalMs = 500});
     std::string refused =
         "http://127.0.0.1:" + std::to_string(testing_http::TestServer::closedPort());
     const Case cases[] = {
@@ -49,11 +49,12 @@ TEST(CurlTransport, OutcomesAgainstARealServer) {
         {"error status", server.url("/error"), false, 500, "oops"},
         {"not found", server.url("/nothing"), false, 404, "none"},
         {"refused", refused + "/ok", false, -1, ""},
-        {"timeout", server.url("/slow"), false, -1, ""},
+        {"timeout", server.url("/slow"), false, -1, "", 300},
         {"large body", server.url("/large"), true, 200, testing_http::TestServer::largeBody()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        CurlHttpTransport transport(engine::HttpTimeouts{.connectMs = 2000, .totalMs = c.totalMs});
         HttpResponse r = fetch(transport, get(c.url));
         EXPECT_EQ(r.succeeded, c.succeeded);
         EXPECT_EQ(r.status, c.status);

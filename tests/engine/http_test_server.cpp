@@ -72,11 +72,14 @@ std::vector<ReceivedRequest> TestServer::received() {
 }
 
 std::string TestServer::largeBody() {
-    std::string body;
-    body.reserve(3 << 20);
-    for (int i = 0; body.size() < (3u << 20); ++i) {
-        body += std::to_string(i) + ",";
-    }
+    static const std::string body = [] {
+        std::string b;
+        b.reserve(3 << 20);
+        for (int i = 0; b.size() < (3u << 20); ++i) {
+            b += std::to_string(i) + ",";
+        }
+        return b;
+    }();
     return body;
 }
 
