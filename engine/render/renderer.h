@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/affine_transform.h"
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+// What the scene graph draws through. Coordinates are a node's local space mapped by its
+// world transform into design points (origin bottom-left, y up); the back end maps design
+// points to pixels. Back ends add textured quads for sprites and labels.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // Fills local rectangle `rect` (non-negative size) mapped by `world`.
+    virtual void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) = 0;
+    // Vertical gradient: `bottom` along the rectangle's lower edge, `top` along its upper edge.
+    virtual void fillVerticalGradient(const AffineTransform& world, const Rect& rect,
+                                      const Color4B& bottom, const Color4B& top) = 0;
+    // Limits drawing to a design-point rectangle until the matching popClip(); clips nest.
+    virtual void pushClip(const Rect& /*designRect*/) {}
+    virtual void popClip() {}
+};
+
+}  // namespace engine
