@@ -1,0 +1,232 @@
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "game/core/data_base.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTag = "DataBase";
+
+bool exists(const std::string& path) {
+    return engine::FileUtils::instance().isFileExist(path);
+}
+
+void logError(sqlite3* db, const char* what) {
+    engine::logf(engine::kLogError, kTag, "%s: %s", what,
+                 db ? sqlite3_errmsg(db) : "no connection");
+}
+
+// Opens path; on failure the handle is released and cleared.
+int openFile(sqlite3** db, const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+        SQLITE_OK) {
+        return 1;
+    }
+    logError(*db, "open");
+    sqlite3_close(*db);
+    *db = nullptr;
+    return 0;
+}
+
+void closeFile(sqlite3** db) {
+    if (*db == nullptr) {
+        return;
+    }
+    if (sqlite3_close(*db) != SQLITE_OK) {
+        // A statement the caller did not finalize keeps it busy; close once that goes.
+        logError(*db, "close");
+        sqlite3_close_v2(*db);
+    }
+    *db = nullptr;
+}
+
+// Undoes what a failed batch left open, so the caller's failure leaves no half-done write.
+void rollBackOpenTransaction(sqlite3* db) {
+    if (!sqlite3_get_autocommit(db)) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+int stepToEnd(sqlite3* db, sqlite3_stmt* stmt) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        logError(db, "step");
+        return 0;
+    }
+    return 1;
+}
+
+// The slot file's time as the save-slot window shows it: year/month/day hour:minute.
+std::string saveDateText(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        return "";
+    }
+    engine::LocalTime t = engine::localClock().toLocal(static_cast<int64_t>(st.st_mtime));
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d/%d %02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute);
+    return text;
+}
+
+}  // namespace
+
+int DataBase::openDb(sqlite3** db) {
+    if (isOpen) {
+        engine::log(engine::kLogWarn, kTag, "_____WARNING_____ DataBase is Open!!!!!!!!");
+    }
+    if (!exists(tmpPath("main"))) {
+        init();
+    }
+    // Opening would create an empty master; without the asset there is nothing to query.
+    if (!exists(tmpPath("main")) || !openFile(db, tmpPath("main"))) {
+        return 0;
+    }
+    // The path is bound: a writable folder may hold any character.
+    if (execSql(db, "ATTACH DATABASE ?1 AS 'save'", {tmpPath("0")}) != 1) {
+        closeFile(db);
+        return 0;
+    }
+    isOpen = true;
+    return 1;
+}
+
+int DataBase::runSql(sqlite3** db, sqlite3_stmt** stmt, const std::string& sql) {
+    if (*db == nullptr) {
+        return 0;
+    }
+    if (sqlite3_prepare_v2(*db, sql.c_str(), -1, stmt, nullptr) != SQLITE_OK) {
+        logError(*db, "prepare");
+        *stmt = nullptr;
+        return 0;
+    }
+    return *stmt != nullptr ? 1 : 0;
+}
+
+int DataBase::execSql(sqlite3** db, const std::string& sql) {
+    if (*db == nullptr) {
+        return 0;
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(*db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        engine::logf(engine::kLogError, kTag, "exec: %s", message ? message : "");
+        sqlite3_free(message);
+        rollBackOpenTransaction(*db);
+        return 0;
+    }
+    return 1;
+}
+
+int DataBase::execSql(sqlite3** db, const std::string& sql, const std::vector<SqlValue>& params) {
+    sqlite3_stmt* stmt = nullptr;
+    if (runSql(db, &stmt, sql) != 1) {
+        return 0;
+    }
+    int ok = bindSqlValues(stmt, params) ? stepToEnd(*db, stmt) : 0;
+    resetStmt(&stmt);
+    return ok;
+}
+
+int DataBase::execBatch(sqlite3** db, const std::vector<SqlStatement>& statements) {
+    if (execSql(db, "BEGIN TRANSACTION; ") != 1) {
+        return 0;
+    }
+    for (const SqlStatement& statement : statements) {
+        if (execSql(db, statement.sql, statement.params) != 1) {
+            rollBackOpenTransaction(*db);
+            return 0;
+        }
+    }
+    return execSql(db, "COMMIT; ");
+}
+
+int DataBase::resetStmt(sqlite3_stmt** stmt) {
+    if (*stmt != nullptr) {
+        sqlite3_clear_bindings(*stmt);
+        sqlite3_reset(*stmt);
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    return 1;
+}
+
+int DataBase::closeDb(sqlite3** db, sqlite3_stmt** stmt) {
+    resetStmt(stmt);
+    if (*db != nullptr) {
+        sqlite3_exec(*db, "DETACH 'save'", nullptr, nullptr, nullptr);
+    }
+    closeFile(db);
+    isOpen = false;
+    return 1;
+}
+
+bool DataBase::openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n) {
+    const std::string slot = savePath(std::to_string(n));
+    if (!exists(slot)) {
+        return false;
+    }
+    const std::string date = saveDateText(slot);
+    const std::string copy = tmpPath(std::to_string(n));
+    if (!xorEncodeFile(slot, copy) || !openFile(db, copy)) {
+        return false;
+    }
+    createDb(db, stmt, n);
+    char sql[320];
+    std::snprintf(sql, sizeof sql,
+                  "SELECT '%s', _1.player_name, _2.lv, _1.map_name, _1.ending_count, "
+                  "_1.new_game_count from table_save AS _1, table_character AS _2 WHERE _1.no "
+                  "= %d AND _2.no = %d ",
+                  date.c_str(), 0, 0);
+    return runSql(db, stmt, sql) == 1;
+}
+
+int DataBase::closeSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n) {
+    resetStmt(stmt);
+    closeFile(db);
+    ::unlink(tmpPath(std::to_string(n)).c_str());
+    return 1;
+}
+
+int DataBase::openGlobalDb(sqlite3** db) {
+    if (isGlobalOpen) {
+        engine::log(engine::kLogWarn, kTag, "_____WARNING_____ Global DataBase is Open!!!!!!!!");
+    }
+    if (!exists(tmpPath("gl"))) {
+        init();
+    }
+    isGlobalOpen = true;
+    if (!openFile(db, tmpPath("gl"))) {
+        // No caller closes a connection that did not open.
+        isGlobalOpen = false;
+        return 0;
+    }
+    return 1;
+}
+
+int DataBase::runGlobalSql(sqlite3** db, sqlite3_stmt** stmt, const std::string& sql) {
+    return runSql(db, stmt, sql);
+}
+
+int DataBase::execGlobalSql(sqlite3** db, const std::string& sql) {
+    return execSql(db, sql);
+}
+
+int DataBase::closeGlobalDb(sqlite3** db, sqlite3_stmt** stmt) {
+    resetStmt(stmt);
+    closeFile(db);
+    isGlobalOpen = false;
+    encodeGlobalDb();
+    return 1;
+}
+
+}  // namespace game
