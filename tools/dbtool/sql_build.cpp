@@ -23,11 +23,28 @@ int lineOf(const std::string& text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
+// Where a statement really begins: past the blanks and "--" comments before it.
+const char* skipBlanks(const char* p, const char* end) {
+    while (p < end) {
+        if (*p == ' ' || *p == '\t' || *p == '\n') {
+            ++p;
+        } else if (end - p >= 2 && p[0] == '-' && p[1] == '-') {
+            while (p < end && *p != '\n') {
+                ++p;
+            }
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
 std::string excerpt(const char* begin, const char* end) {
     std::string s(begin, end);
-    const auto first = s.find_first_not_of(" \t\n");
-    s.erase(0, first == std::string::npos ? s.size() : first);
-    if (s.size() > 160) {
+    const auto newline = s.find('\n');
+    if (newline != std::string::npos && newline < 160) {
+        s = s.substr(0, newline) + " ...";
+    } else if (s.size() > 160) {
         s = s.substr(0, 160) + "...";
     }
     return s;
@@ -49,12 +66,15 @@ bool runFile(sqlite3* db, const std::string& path, std::string* error) {
     const char* tail = sql.c_str();
     const char* end = sql.c_str() + sql.size();
     while (tail < end) {
-        const char* start = tail;
+        const char* start = skipBlanks(tail, end);
+        if (start == end) {
+            break;
+        }
+        const std::string where = path + ":" + std::to_string(lineOf(sql, start - sql.c_str()));
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, start, static_cast<int>(end - start), &stmt, &tail) !=
             SQLITE_OK) {
-            *error = path + ":" + std::to_string(lineOf(sql, start - sql.c_str())) + ": " +
-                     sqlite3_errmsg(db) + "\n  in: " + excerpt(start, tail > start ? tail : end);
+            *error = where + ": " + sqlite3_errmsg(db) + "\n  in: " + excerpt(start, end);
             sqlite3_finalize(stmt);
             return false;
         }
@@ -64,16 +84,12 @@ bool runFile(sqlite3* db, const std::string& path, std::string* error) {
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
-        sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) {
-            const char* first = start;
-            while (first < tail && (*first == ' ' || *first == '\n' || *first == '\t')) {
-                ++first;
-            }
-            *error = path + ":" + std::to_string(lineOf(sql, first - sql.c_str())) + ": " +
-                     sqlite3_errmsg(db) + "\n  in: " + excerpt(start, tail);
+            *error = where + ": " + sqlite3_errmsg(db) + "\n  in: " + excerpt(start, tail);
+            sqlite3_finalize(stmt);
             return false;
         }
+        sqlite3_finalize(stmt);
     }
     return true;
 }
