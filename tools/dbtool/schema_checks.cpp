@@ -172,7 +172,10 @@ void checkSchema(sqlite3* db, Findings* findings) {
     }
     // The field scene reads the first twelve event columns by position and the rest by name.
     const auto events = columnsOf(db, "table_event");
-    const auto& fixed = expectedTables()[6].columns;
+    const auto& fixed =
+        std::find_if(expectedTables().begin(), expectedTables().end(), [](const TableColumns& t) {
+            return std::string_view(t.table) == "table_event";
+        })->columns;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const std::string expected =
             i < fixed.size() ? fixed[i] : "event" + std::to_string(i - fixed.size() + 1);
