@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ref_ptr.h"
+
 namespace testing_support {
 
 using engine::Node;
@@ -20,6 +22,8 @@ void walk(Node* node, const std::function<void(Node*)>& visit) {
 
 EngineHarness::EngineHarness(engine::Scene* scene)
     : clock_(engine::Director::getInstance().getAnimationInterval()) {
+    // The reset drains the pool, which would free a scene made by the caller just before.
+    engine::RefPtr<engine::Scene> keep(scene);
     engine::Director& d = director();
     d.reset();
     d.runWithScene(scene ? scene : engine::Scene::create());
