@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/rule_enums.h"
+#include "game/core/status_records.h"
 
 namespace game {
 
@@ -52,11 +53,71 @@ class CommonFunction {
 
     // ---- Flags, items and capsules (common_function_flags.cpp, common_function_items.cpp) ----
 
+    // Names and values one per line; the n-th name takes the n-th value.
+    static void setFlag(const std::string& names, const std::string& values);
+    // Nothing is written unless both lists are non-empty and equally long. A name holding "*"
+    // is a pattern that changes every existing flag it matches and creates none.
+    static void setFlags(const std::vector<std::string>& names,
+                         const std::vector<std::string>& values);
+    // Changes an owned quantity (clamped to 0..999) or adds the item from the master with
+    // the change (0 when negative) as its first quantity. 1 when an entry was added, else 0.
+    static int setItemQty(int no, int change);
+    // The same for a capsule half (top or bottom); the entry's get_date is refreshed.
+    static int setSkillQty(int no, int change, bool top);
+    static std::string getDateFormatSkillGetDate();
+    // Party slot and skill slot 0 to 3; a capsule not owned is given one copy first.
+    static void setEquipSkill(int party, int slot, int no, bool top);
+    static void setReleaseEquipSkill(int party, int slot, bool top);
+    static void setEquipSkillFromCharacterNo(int characterNo, int slot, int no, bool top);
+    static void setReleaseEquipSkillFromCharacterNo(int characterNo, int slot, bool top);
+
     // ---- Party roster (common_function_party.cpp, common_function_equip.cpp) ----
+
+    // One record per number the master holds, joined with its save row and saved skills.
+    static std::vector<STRUCT_STATUS_DATA> getStatusData(const std::vector<int>& numbers);
+    // "10:[12,34],20:[13,35]" gives {10, 12, 34}, {20, 13, 35}.
+    static std::vector<std::vector<int>> getLvUpBonus(const std::string& text);
+    static std::vector<int> convertIntToVectorInt(int n);
+    // Writes the character's starting save row, scaled to the hero's level; 1 when written.
+    static int setDefaultStatus(int no);
+    // Into the first empty party slot; a character without a save row gets one first.
+    static void setEntryParty(int no);
+    static void setEntryParty(const STRUCT_STATUS_DATA& record);
+    static void setEntryParty(int slot, STRUCT_STATUS_DATA record);
+    // Takes the member out, gives its capsules back (all but the main skill's top), writes its
+    // save row and returns it; an empty record (no -1) when nothing was taken out.
+    static STRUCT_STATUS_DATA setLeaveParty(int slot, int no);
+    static STRUCT_STATUS_DATA setLeavePartyByPartyNo(int slot);
+    static STRUCT_STATUS_DATA setLeavePartyByCharacterNo(int no);
+    static void setIsPossibleParty(int no, bool value);
+    static void setIsLeaveParty(int no, bool value);
+    // Field-menu button 1 to 5 on or off.
+    static void setMapMenu(bool on, int n);
 
     // ---- Saving and loading (common_function_save.cpp) ----
 
+    // Writes the running game into the working save in one transaction, then slot file 0.
+    // False when nothing could be written; the slot files then keep the last good save.
+    static bool saveGameToTmpNo();
+    // The same, then the slot file of game_no and its summary; false (summary unchanged) when
+    // either write failed.
+    static bool saveGame();
+    // Rebuilds the running game from the working save and the master data.
+    static void loadGame();
+    // The summary of slot 1 to 3, dated now.
+    static void setCommonGameSet(int slot, const std::string& playerName, int lv,
+                                 const std::string& mapName, int endingCount, int newGameCount);
+    static void setCommonGameSetFromDb(int slot);
+    static void setCommonGameSetFromDbAll();
+    // Local time as "%d/%d/%d %02d:%02d".
+    static std::string convertTimeToSaveFormatStr(long time);
+    static std::string convertVectorIntToString(const std::vector<int>& list);
+
     // ---- Mail list and daily login check ----
+
+    static void setMailFromDb();
+    // Asks the server once a day, and never while no login date is stored.
+    static void inquiryMail();
 
     // ---- Labels, digits, colours and sounds ----
 };

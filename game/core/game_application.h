@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/director/application.h"
+#include "game/core/battle_status.h"
+#include "game/core/const_game_set.h"
+#include "game/core/current_game_set.h"
+
+namespace game {
+
+class ServerConnection;
+
+// The design area in points, portrait; the one definition for the whole program.
+inline constexpr engine::Size kDesignSize{320.0f, 480.0f};
+
+// The application object: it owns the whole state of the running game, which every scene and
+// window reads and changes in place through getInstance().
+class GameApplication : public engine::Application {
+  public:
+    GameApplication() = default;
+    ~GameApplication() override = default;
+
+    // The application singleton as the game's application; null before one exists.
+    static GameApplication* getInstance();
+
+    bool applicationDidFinishLaunching() override;
+
+    STRUCT_CONST_GAME_SET const_game_set;
+    STRUCT_CURRENT_GAME_SET current_game_set;
+    STRUCT_CURRENT_BATTLE_STATUS current_battle_status;
+    // The connection through which the daily login check is sent; null until the online
+    // services make it.
+    ServerConnection* server_connection = nullptr;
+};
+
+}  // namespace game
