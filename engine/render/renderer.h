@@ -1,10 +1,18 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/affine_transform.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
 namespace engine {
+
+class Texture;
+
+// Texel positions (origin top-left, y down) drawn at a quad's bottom-left, bottom-right,
+// top-right and top-left corners; flips and rotated sheet pieces are orders of these.
+using QuadTexels = std::array<Vec2, 4>;
 
 // What the scene graph draws through. Coordinates are a node's local space mapped by its
 // world transform into design points (origin bottom-left, y up); the back end maps design
@@ -18,6 +26,11 @@ class Renderer {
     // Vertical gradient: `bottom` along the rectangle's lower edge, `top` along its upper edge.
     virtual void fillVerticalGradient(const AffineTransform& world, const Rect& rect,
                                       const Color4B& bottom, const Color4B& top) = 0;
+    // Draws `texels` of `texture` onto local rectangle `rect` mapped by `world`, every texel
+    // multiplied by `color`.
+    virtual void drawTexture(const AffineTransform& /*world*/, Texture& /*texture*/,
+                             const Rect& /*rect*/, const QuadTexels& /*texels*/,
+                             const Color4B& /*color*/) {}
     // Limits drawing to a design-point rectangle until the matching popClip(); clips nest.
     virtual void pushClip(const Rect& /*designRect*/) {}
     virtual void popClip() {}

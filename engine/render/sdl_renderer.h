@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/png_writer.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Texture;
+
+// The scene graph's drawing through an SDL renderer (a window's or a software one on an
+// off-screen surface). Design points are mapped to the pixels of the current output: the
+// frame with show-all letter-boxing, or a drawing target where one unit is one pixel.
+class SdlRenderer : public Renderer {
+  public:
+    // Does not own `renderer`; call detach() before destroying it.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Drops every texture upload made on the renderer; drawing stops.
+    void detach();
+
+    // Show-all: uniform scale min(w/dw, h/dh), whole when it is at least 1, centred.
+    void setFrameLayout(int pixelWidth, int pixelHeight, float designWidth, float designHeight);
+    float frameScale() const { return frameScale_; }
+    // Frame pixel (y down) to design point (y up).
+    Vec2 frameToDesign(float px, float py) const;
+
+    // Starts a frame: clears the output to `color` (the letter-box bars stay black).
+    void beginFrame(const Color4B& color);
+
+    // Redirects drawing into `target` (a target texture): cleared to transparent unless
+    // `clear` is false, one unit per pixel, origin at the bottom-left, stored bottom row first.
+    // Targets nest.
+    bool beginTarget(Texture* target, bool clear = true);
+    void endTarget();
+    // Makes the renderer carry out what it has queued.
+    void flush();
+    // The current output's pixels as stored, top memory row first (a target's is its bottom).
+    PixelImage readPixels();
+
+    void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) override;
+    void fillVerticalGradient(const AffineTransform& world, const Rect& rect, const Color4B& bottom,
+                              const Color4B& top) override;
+    void drawTexture(const AffineTransform& world, Texture& texture, const Rect& rect,
+                     const QuadTexels& texels, const Color4B& color) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+
+    // Number of draw calls issued since the frame began; for tests and benchmarks.
+    int drawCalls() const { return drawCalls_; }
+
+    // The renderer the frame loop draws with (render-to-texture and screenshots use it).
+    static SdlRenderer* active();
+    static void setActive(SdlRenderer* renderer);
+
+  private:
+    struct Output {
+        SDL_Texture* target = nullptr;
+        AffineTransform designToPixel;
+        std::vector<Rect> clips;  // pixel rectangles, innermost last
+    };
+    Output& output() { return outputs_.back(); }
+    void applyClip();
+    void quad(SDL_Texture* texture, const AffineTransform& world, const Rect& rect,
+              const Color4B colors[4], const Vec2 uv[4]);
+
+    SDL_Renderer* renderer_;
+    std::vector<Output> outputs_;  // the frame first, then nested targets
+    float frameScale_ = 1;
+    Rect frameArea_;  // the design area in frame pixels
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

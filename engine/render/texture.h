@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+enum class TextureFilter { Nearest, Linear };
+
+// Pixels that sprites, labels and tiles draw from. An image texture keeps its pixels in memory
+// and uploads them to whichever renderer draws it; a target texture lives only on the renderer
+// that made it and is filled by drawing into it.
+class Texture : public Ref {
+  public:
+    // Takes the surface; none when it is null.
+    static Texture* createFromSurface(SDL_Surface* surface);
+    // Transparent drawing target of w × h pixels on `renderer`; none when it cannot be made.
+    static Texture* createTarget(SDL_Renderer* renderer, int width, int height);
+    ~Texture() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return {float(width_), float(height_)}; }
+
+    // Affects every sprite that shares the texture.
+    void setFilter(TextureFilter filter);
+    TextureFilter getFilter() const { return filter_; }
+
+    // The path it was loaded from, if any.
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+
+    // The device texture for `renderer`, uploaded on first use; null when it cannot be.
+    SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    bool isTarget() const { return target_; }
+    // Drops the device copies made on `renderer` (before that renderer is destroyed).
+    static void forgetRenderer(SDL_Renderer* renderer);
+
+  private:
+    Texture() = default;
+    void dropDevice();
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* device_ = nullptr;
+    SDL_Renderer* deviceOwner_ = nullptr;
+    bool target_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    TextureFilter filter_ = TextureFilter::Linear;
+    std::string path_;
+};
+
+}  // namespace engine

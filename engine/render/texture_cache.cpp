@@ -1,0 +1,71 @@
+#include "engine/render/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (name.empty()) {
+        log(kLogWarn, "texture", "no image name given");
+        return nullptr;
+    }
+    FileUtils& files = FileUtils::instance();
+    std::string path = files.fullPathForFilename(name);
+    if (path.empty()) {
+        logf(kLogWarn, "texture", "image %s not found", name.c_str());
+        return nullptr;
+    }
+    if (auto it = textures_.find(path); it != textures_.end()) {
+        return it->second.get();
+    }
+    FileData data = files.getDataFromFile(path);
+    if (!data.ok) {
+        logf(kLogWarn, "texture", "image %s cannot be read", path.c_str());
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data.bytes.data(), int(data.bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) {
+        SDL_FreeSurface(loaded);
+    }
+    Texture* texture = Texture::createFromSurface(rgba);
+    if (!texture) {
+        logf(kLogWarn, "texture", "image %s cannot be decoded: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    texture->setPath(path);
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& name) const {
+    std::string path = FileUtils::instance().fullPathForFilename(name);
+    auto it = textures_.find(path);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+}  // namespace engine

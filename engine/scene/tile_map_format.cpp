@@ -1,0 +1,303 @@
+#include "engine/scene/tile_map_format.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "tilemap";
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Joins a name relative to `dir` and folds "." and ".." so paths stay comparable.
+std::string joinPath(const std::string& dir, const std::string& name) {
+    if (name.empty() || name[0] == '/') {
+        return name;
+    }
+    std::string full = dir + name;
+    bool absolute = !full.empty() && full[0] == '/';
+    std::vector<std::string> parts;
+    std::stringstream in(full);
+    std::string part;
+    while (std::getline(in, part, '/')) {
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+        } else {
+            parts.push_back(part);
+        }
+    }
+    std::string out = absolute ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        out += (i ? "/" : "") + parts[i];
+    }
+    return out;
+}
+
+struct Failure {
+    std::string reason;
+};
+
+void readTilesetBody(const pugi::xml_node& node, const std::string& ownerPath, TmxTileset& ts) {
+    ts.name = node.attribute("name").as_string();
+    ts.tileWidth = node.attribute("tilewidth").as_int();
+    ts.tileHeight = node.attribute("tileheight").as_int();
+    ts.spacing = node.attribute("spacing").as_int();
+    ts.margin = node.attribute("margin").as_int();
+    ts.tileCount = node.attribute("tilecount").as_int();
+    ts.columns = node.attribute("columns").as_int();
+    pugi::xml_node image = node.child("image");
+    ts.imagePath = joinPath(directoryOf(ownerPath), image.attribute("source").as_string());
+    ts.imageWidth = image.attribute("width").as_int();
+    ts.imageHeight = image.attribute("height").as_int();
+}
+
+std::optional<Failure> readTileset(const pugi::xml_node& node, const std::string& mapPath,
+                                   const TmxFileReader& read, TmxTileset& ts) {
+    ts.firstGid = node.attribute("firstgid").as_uint(1);
+    const char* source = node.attribute("source").as_string();
+    if (*source == '\0') {
+        readTilesetBody(node, mapPath, ts);
+        return std::nullopt;
+    }
+    std::string tsxPath = joinPath(directoryOf(mapPath), source);
+    std::string text;
+    if (!read || !read(tsxPath, text)) {
+        return Failure{"tileset " + tsxPath + " cannot be read"};
+    }
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size())) {
+        return Failure{"tileset " + tsxPath + " is not valid XML"};
+    }
+    pugi::xml_node root = doc.child("tileset");
+    if (!root) {
+        return Failure{"tileset " + tsxPath + " has no <tileset>"};
+    }
+    readTilesetBody(root, tsxPath, ts);
+    return std::nullopt;
+}
+
+std::optional<Failure> readCsv(std::string_view text, std::vector<uint32_t>& cells) {
+    std::string token;
+    auto flush = [&]() -> bool {
+        if (token.empty()) {
+            return true;
+        }
+        char* end = nullptr;
+        unsigned long v = std::strtoul(token.c_str(), &end, 10);
+        if (*end != '\0') {
+            return false;
+        }
+        cells.push_back(static_cast<uint32_t>(v));
+        token.clear();
+        return true;
+    };
+    for (char c : text) {
+        if (c == ',') {
+            if (!flush()) {
+                return Failure{"bad CSV value"};
+            }
+        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            token += c;
+        }
+    }
+    if (!flush()) {
+        return Failure{"bad CSV value"};
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> readEncoded(const pugi::xml_node& data, std::vector<uint32_t>& cells) {
+    std::string encoding = data.attribute("encoding").as_string();
+    std::string compression = data.attribute("compression").as_string();
+    std::string_view text = data.child_value();
+    if (encoding == "csv") {
+        return readCsv(text, cells);
+    }
+    if (encoding == "base64") {
+        auto bytes = decodeBase64(text);
+        if (!bytes) {
+            return Failure{"bad base64 data"};
+        }
+        if (compression == "zlib" || compression == "gzip") {
+            bytes = inflateBytes(*bytes);
+            if (!bytes) {
+                return Failure{"bad " + compression + " data"};
+            }
+        } else if (!compression.empty()) {
+            return Failure{"unsupported compression " + compression};
+        }
+        if (bytes->size() % 4 != 0) {
+            return Failure{"tile data is not a whole number of ids"};
+        }
+        for (size_t i = 0; i < bytes->size(); i += 4) {
+            const uint8_t* b = bytes->data() + i;
+            cells.push_back(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                            uint32_t(b[3]) << 24);
+        }
+        return std::nullopt;
+    }
+    if (encoding.empty()) {
+        for (pugi::xml_node tile : data.children("tile")) {
+            cells.push_back(tile.attribute("gid").as_uint());
+        }
+        return std::nullopt;
+    }
+    return Failure{"unsupported encoding " + encoding};
+}
+
+std::optional<Failure> readLayer(const pugi::xml_node& node, TmxLayer& layer) {
+    layer.name = node.attribute("name").as_string();
+    layer.width = node.attribute("width").as_int();
+    layer.height = node.attribute("height").as_int();
+    layer.visible = node.attribute("visible").as_int(1) != 0;
+    layer.opacity = node.attribute("opacity").as_float(1.0f);
+    if (auto f = readEncoded(node.child("data"), layer.cells)) {
+        return Failure{"layer \"" + layer.name + "\": " + f->reason};
+    }
+    size_t expected = size_t(layer.width) * size_t(layer.height);
+    if (layer.cells.size() != expected) {
+        return Failure{"layer \"" + layer.name + "\" holds " + std::to_string(layer.cells.size()) +
+                       " cells, expected " + std::to_string(expected)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> readMap(const pugi::xml_node& root, const std::string& path,
+                               const TmxFileReader& read, TmxMap& map) {
+    std::string orientation = root.attribute("orientation").as_string("orthogonal");
+    if (orientation != "orthogonal") {
+        return Failure{"orientation " + orientation + " is not supported"};
+    }
+    map.width = root.attribute("width").as_int();
+    map.height = root.attribute("height").as_int();
+    map.tileWidth = root.attribute("tilewidth").as_int();
+    map.tileHeight = root.attribute("tileheight").as_int();
+    if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0) {
+        return Failure{"map or tile size missing"};
+    }
+    for (pugi::xml_node child : root.children()) {
+        std::string_view kind = child.name();
+        if (kind == "tileset") {
+            TmxTileset ts;
+            if (auto f = readTileset(child, path, read, ts)) {
+                return f;
+            }
+            map.tilesets.push_back(std::move(ts));
+        } else if (kind == "layer") {
+            TmxLayer layer;
+            if (auto f = readLayer(child, layer)) {
+                return f;
+            }
+            map.layers.push_back(std::move(layer));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TmxMap> parseTmxMap(std::string_view xml, const std::string& path,
+                                  const TmxFileReader& read) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        logf(kLogError, kTag, "map %s is not valid XML: %s", path.c_str(), parsed.description());
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.child("map");
+    if (!root) {
+        logf(kLogError, kTag, "map %s has no <map> element", path.c_str());
+        return std::nullopt;
+    }
+    TmxMap map;
+    if (auto f = readMap(root, path, read, map)) {
+        logf(kLogError, kTag, "map %s: %s", path.c_str(), f->reason.c_str());
+        return std::nullopt;
+    }
+    return map;
+}
+
+std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text) {
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
+        return -1;
+    };
+    std::vector<uint8_t> out;
+    uint32_t acc = 0;
+    int bits = 0;
+    bool padding = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            continue;
+        }
+        if (c == '=') {
+            padding = true;
+            continue;
+        }
+        int v = value(c);
+        if (v < 0 || padding) {
+            return std::nullopt;
+        }
+        acc = (acc << 6) | uint32_t(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(uint8_t(acc >> bits));
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& packed) {
+    z_stream zs{};
+    // 15 + 32: accept both zlib and gzip headers.
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out;
+    uint8_t chunk[16384];
+    zs.next_in = const_cast<Bytef*>(packed.data());
+    zs.avail_in = static_cast<uInt>(packed.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = chunk;
+        zs.avail_out = sizeof(chunk);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            break;
+        }
+        out.insert(out.end(), chunk, chunk + (sizeof(chunk) - zs.avail_out));
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
+            rc = Z_DATA_ERROR;  // input ended before the stream did
+        }
+    }
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Bits the map editor stores in the top of a cell's tile id.
+constexpr uint32_t kTileFlipHorizontal = 0x80000000u;
+constexpr uint32_t kTileFlipVertical = 0x40000000u;
+constexpr uint32_t kTileFlipDiagonal = 0x20000000u;
+constexpr uint32_t kTileFlagMask = 0xF0000000u;
+
+struct TmxTileset {
+    uint32_t firstGid = 1;
+    std::string name;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int spacing = 0;
+    int margin = 0;
+    int tileCount = 0;
+    int columns = 0;
+    std::string imagePath;  // resolved against the file that names it
+    int imageWidth = 0;
+    int imageHeight = 0;
+};
+
+struct TmxLayer {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    float opacity = 1.0f;
+    std::vector<uint32_t> cells;  // row 0 first (the top row), flags kept
+};
+
+struct TmxMap {
+    int width = 0;
+    int height = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    std::vector<TmxTileset> tilesets;
+    std::vector<TmxLayer> layers;  // file order
+};
+
+// Reads a whole file by path; false when it cannot.
+using TmxFileReader = std::function<bool(const std::string& path, std::string& out)>;
+
+// Parses an orthogonal map. `path` is the map's own path, used for relative tileset and image
+// names. Failures give none and one log line naming the file and the reason.
+std::optional<TmxMap> parseTmxMap(std::string_view xml, const std::string& path,
+                                  const TmxFileReader& read);
+
+// Tile data decoders, exposed for the loader's tests.
+std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text);
+std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& packed);  // zlib/gzip
+
+}  // namespace engine
