@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/sprite_frame_sheet.h"
 #include "tests/content/asset_tree.h"
 
 namespace {
@@ -280,6 +281,25 @@ TEST_F(SpriteSheet, ArrowsPointTheWayCallersExpect) {
         } else {
             EXPECT_LT(widths.front(), widths.back());
         }
+    }
+}
+
+TEST_F(SpriteSheet, EngineLoaderReadsEveryFrameOnTheNamedTexture) {
+    auto path = imageDir() / "menus/textureatlas/menu1.plist";
+    auto sheet = engine::parseSpriteSheet(asset_tree::readFile(path), path.string());
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->textureFile, "menu1.png");
+    ASSERT_EQ(sheet->frames.size(), expectedFrames().size());
+    for (const engine::SheetFrame& f : sheet->frames) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(f.rotated);
+        EXPECT_EQ(f.offsetX, 0.0f);
+        EXPECT_EQ(f.offsetY, 0.0f);
+        EXPECT_EQ(f.sourceWidth, f.width);
+        EXPECT_EQ(f.sourceHeight, f.height);
+        const Rect& r = frames_[f.name].frame;
+        EXPECT_EQ(f.x, static_cast<float>(r.x));
+        EXPECT_EQ(f.y, static_cast<float>(r.y));
     }
 }
 
