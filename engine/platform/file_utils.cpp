@@ -1,8 +1,7 @@
 #include "engine/platform/file_utils.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/platform/log.h"
@@ -82,15 +81,20 @@ bool FileUtils::isFileExist(const std::string& name) const {
 FileData FileUtils::getDataFromFile(const std::string& name) const {
     FileData data;
     std::string path = fullPathForFilename(name);
-    if (path.empty()) {
+    if (path.empty() || !isRegularFile(path)) {
         return data;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
         return data;
     }
-    data.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    data.ok = !in.bad();
+    unsigned char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        data.bytes.insert(data.bytes.end(), chunk, chunk + n);
+    }
+    data.ok = std::ferror(file) == 0;
+    std::fclose(file);
     if (!data.ok) {
         data.bytes.clear();
     }

@@ -97,6 +97,28 @@ void extractMaster() {
     }
 }
 
+// XORs whole blocks of words; the fixed count of the build key lets the compiler vectorise.
+template <size_t kWords = 0>
+size_t xorBlocks(const std::uint8_t* src, std::uint8_t* dst, size_t n,
+                 const std::vector<std::uint64_t>& block) {
+    const size_t words = kWords != 0 ? kWords : block.size();
+    const size_t blockBytes = words * sizeof(std::uint64_t);
+    size_t pos = 0;
+    for (; pos + blockBytes <= n; pos += blockBytes) {
+        for (size_t w = 0; w < words; ++w) {
+            std::uint64_t v;
+            std::memcpy(&v, src + pos + w * 8, 8);
+            v ^= block[w];
+            std::memcpy(dst + pos + w * 8, &v, 8);
+        }
+    }
+    return pos;
+}
+
+// Blocks of at least this many bytes keep the loop long; a 12-byte key fills 48 words.
+constexpr size_t kMinBlockBytes = 384;
+constexpr size_t kBuildKeyWords = 48;
+
 }  // namespace
 
 std::string DataBase::dataDir() {
@@ -118,10 +140,10 @@ void DataBase::xorEncode(std::span<const std::uint8_t> in, std::span<std::uint8_
         }
         return;
     }
-    // A block of whole 64-bit words that holds the key a whole number of times (96 bytes
+    // A block of whole 64-bit words that holds the key a whole number of times (384 bytes
     // for a 12-byte key), so the inner loop needs no index arithmetic per byte.
     const size_t period = std::lcm(key.size(), sizeof(std::uint64_t));
-    const size_t blockBytes = period * std::max<size_t>(1, (64 + period - 1) / period);
+    const size_t blockBytes = period * std::max<size_t>(1, (kMinBlockBytes + period - 1) / period);
     const size_t words = blockBytes / sizeof(std::uint64_t);
     std::vector<std::uint64_t> block(words);
     auto* keyBytes = reinterpret_cast<std::uint8_t*>(block.data());
@@ -130,15 +152,8 @@ void DataBase::xorEncode(std::span<const std::uint8_t> in, std::span<std::uint8_
     }
     const std::uint8_t* src = in.data();
     std::uint8_t* dst = out.data();
-    size_t pos = 0;
-    for (; pos + blockBytes <= n; pos += blockBytes) {
-        for (size_t w = 0; w < words; ++w) {
-            std::uint64_t v;
-            std::memcpy(&v, src + pos + w * 8, 8);
-            v ^= block[w];
-            std::memcpy(dst + pos + w * 8, &v, 8);
-        }
-    }
+    const size_t pos = words == kBuildKeyWords ? xorBlocks<kBuildKeyWords>(src, dst, n, block)
+                                               : xorBlocks(src, dst, n, block);
     for (size_t j = 0; pos + j < n; ++j) {
         dst[pos + j] = src[pos + j] ^ keyBytes[j];
     }

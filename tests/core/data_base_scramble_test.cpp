@@ -31,7 +31,7 @@ engine::Bytes pattern(size_t size) {
 TEST(DataBaseScramble, MatchesTheByteDefinitionAcrossBlockEdges) {
     const std::string keys[] = {std::string(buildKey()), "k", "abcde", "12345678", "thirteen-long"};
     // Sizes around the key period and the word block, and a tail after several blocks.
-    const size_t sizes[] = {0, 1, 7, 11, 12, 13, 23, 24, 25, 95, 96, 97, 191, 1000, 4099};
+    const size_t sizes[] = {0, 1, 7, 11, 12, 13, 23, 24, 25, 97, 383, 384, 385, 769, 4099};
     for (const std::string& key : keys) {
         for (size_t size : sizes) {
             engine::Bytes data = pattern(size);

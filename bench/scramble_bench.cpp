@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "build_config.h"
+#include "game/core/data_base.h"
+
+namespace {
+
+std::string_view key() {
+    return {build_config::kDbKey, sizeof(build_config::kDbKey) - 1};
+}
+
+std::vector<std::uint8_t> buffer(size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    }
+    return bytes;
+}
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Scrambling one buffer into another, timed next to memcpy of the same buffer; the counter
+// vs_memcpy is scrambling speed divided by memcpy speed (1.0 = as fast as memcpy).
+void BM_ScrambleVsMemcpy(benchmark::State& state) {
+    const size_t size = static_cast<size_t>(state.range(0));
+    std::vector<std::uint8_t> in = buffer(size);
+    std::vector<std::uint8_t> out(size);
+    double scrambleTime = 0;
+    double copyTime = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        std::memcpy(out.data(), in.data(), size);
+        benchmark::ClobberMemory();
+        auto copied = std::chrono::steady_clock::now();
+        game::DataBase::xorEncode(in, out, key());
+        benchmark::ClobberMemory();
+        auto scrambled = std::chrono::steady_clock::now();
+        copyTime += seconds(copied - start);
+        scrambleTime += seconds(scrambled - copied);
+        state.SetIterationTime(seconds(scrambled - copied));
+    }
+    benchmark::DoNotOptimize(out.data());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+    state.counters["vs_memcpy"] = scrambleTime > 0 ? copyTime / scrambleTime : 0;
+}
+BENCHMARK(BM_ScrambleVsMemcpy)->UseManualTime()->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20);
+
+void BM_Memcpy(benchmark::State& state) {
+    const size_t size = static_cast<size_t>(state.range(0));
+    std::vector<std::uint8_t> in = buffer(size);
+    std::vector<std::uint8_t> out(size);
+    for (auto _ : state) {
+        std::memcpy(out.data(), in.data(), size);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(out.data());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+BENCHMARK(BM_Memcpy)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20);
+
+}  // namespace
