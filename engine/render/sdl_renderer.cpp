@@ -164,16 +164,73 @@ void SdlRenderer::quad(SDL_Texture* texture, const AffineTransform& world, const
     float x0 = rect.origin.x, y0 = rect.origin.y;
     float x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    SDL_Vertex v[4];
+    Vec2 p[4];
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = m.apply(corners[i]);
-        v[i].position = {p.x, p.y};
+        p[i] = m.apply(corners[i]);
+    }
+    ++drawCalls_;
+    bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
+    if (uniform && m.b == 0 && m.c == 0 && blit(texture, p, colors[0], uv)) {
+        return;
+    }
+    // A fan around the centre: the renderer then rasterises it as given instead of guessing
+    // a rectangle copy from two triangles, which loses quarter turns.
+    SDL_Vertex v[5];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {p[i].x, p[i].y};
         v[i].color = sdlColor(colors[i]);
         v[i].tex_coord = {uv[i].x, uv[i].y};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
-    ++drawCalls_;
+    auto mid = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+        return uint8_t((int(a) + b + c + d + 2) / 4);
+    };
+    v[4].position = {(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f};
+    v[4].color = {mid(colors[0].r, colors[1].r, colors[2].r, colors[3].r),
+                  mid(colors[0].g, colors[1].g, colors[2].g, colors[3].g),
+                  mid(colors[0].b, colors[1].b, colors[2].b, colors[3].b),
+                  mid(colors[0].a, colors[1].a, colors[2].a, colors[3].a)};
+    v[4].tex_coord = {(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
+    static const int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    SDL_RenderGeometry(renderer_, texture, v, 5, kIndices, 12);
+}
+
+bool SdlRenderer::blit(SDL_Texture* texture, const Vec2 p[4], const Color4B& color,
+                       const Vec2 uv[4]) {
+    SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                  std::fabs(p[2].y - p[0].y)};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    // The texels must run along the same axes as the pixels (no quarter turn).
+    if (uv[0].x != uv[3].x || uv[1].x != uv[2].x || uv[0].y != uv[1].y || uv[2].y != uv[3].y) {
+        return false;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = uv[0].x * tw, u1 = uv[1].x * tw, vBottom = uv[0].y * th, vTop = uv[3].y * th;
+    SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(vBottom, vTop))),
+                 int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(vTop - vBottom)))};
+    if (std::fabs(src.x - std::min(u0, u1)) > 1e-3f ||
+        std::fabs(src.y - std::min(vBottom, vTop)) > 1e-3f ||
+        std::fabs(src.w - std::fabs(u1 - u0)) > 1e-3f ||
+        std::fabs(src.h - std::fabs(vTop - vBottom)) > 1e-3f) {
+        return false;  // part texels need the rasteriser
+    }
+    // Which texel edge lands on the pixel rectangle's left and top.
+    float uLeft = p[0].x <= p[1].x ? u0 : u1, uRight = p[0].x <= p[1].x ? u1 : u0;
+    float vUpper = p[3].y <= p[0].y ? vTop : vBottom, vLower = p[3].y <= p[0].y ? vBottom : vTop;
+    int flip =
+        (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vUpper > vLower ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    }
+    return true;
 }
 
 void SdlRenderer::fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) {
