@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/director/application.h"
 #include "engine/director/touch_listener.h"
 #include "engine/director/view.h"
@@ -262,6 +263,7 @@ TEST(View, ShowAllScalesUniformlyAndCentres) {
         EXPECT_NEAR(p.x, c.pixel.x, 1e-4);
         EXPECT_NEAR(p.y, c.pixel.y, 1e-4);
     }
+    AutoreleasePool::current().drain();
 }
 
 struct TestApp : Application {
