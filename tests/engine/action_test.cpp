@@ -266,3 +266,20 @@ TEST_F(ActionTest, TagsFindAndStopActions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A forever loop of instant steps would spin inside one frame; it must run once per frame.
+TEST_F(ActionTest, RepeatForeverOfAnInstantStepRunsOncePerFrame) {
+    Node* n = addNode();
+    int calls = 0;
+    n->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
+    h.stepFrames(1);
+    int afterFirst = calls;
+    EXPECT_LE(afterFirst, 1);
+    h.stepFrames(10);
+    EXPECT_EQ(calls, afterFirst + 10);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+}
+
+}  // namespace
