@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The host activity's class, under which its static methods are registered.
+inline constexpr const char* kHostActivityClass = "crownband/HostActivity";
+
 using HostArgument = std::variant<std::string, bool>;
 using HostMethod = std::function<void(const std::vector<HostArgument>&)>;
 
