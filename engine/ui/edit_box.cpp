@@ -2,6 +2,7 @@
 
 #include "engine/director/director.h"
 #include "engine/director/touch.h"
+#include "engine/render/font_cache.h"
 
 namespace engine {
 
@@ -129,7 +130,8 @@ void EditBox::refresh() {
     const Size& size = getContentSize();
     auto place = [&](RefPtr<Label>& label, const std::string& file, float fontSize) {
         if (!label) {
-            label = Label::create("", file, fontSize);
+            label = Label::create("", file.empty() ? FontCache::instance().fallbackFont() : file,
+                                  fontSize);
             if (!label) {
                 return;
             }
