@@ -1,0 +1,126 @@
+// The desktop host: picks the window or the headless back end, the asset root and the writable
+// folder, and runs the frame loop with optional replayed input and timed screenshots.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/director/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/png_writer.h"
+#include "host/command_line.h"
+#include "host/demo_scene.h"
+#include "host/frame_host.h"
+#include "host/replay.h"
+
+namespace {
+
+std::string writableFolder(const std::string& option) {
+    if (!option.empty()) {
+        return option;
+    }
+    char* pref = SDL_GetPrefPath("crownband", "crownband");
+    std::string path = pref ? pref : "crownband-data";
+    SDL_free(pref);
+    return path;
+}
+
+bool loadReplay(const std::string& file, std::vector<host::ReplayEvent>& events) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "crownband: cannot read the replay %s\n", file.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!host::parseReplay(text.str(), events, error)) {
+        std::fprintf(stderr, "crownband: replay %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::HostOptions options;
+    std::string error;
+    if (!host::parseCommandLine(argc, argv, CROWNBAND_DEFAULT_ASSETS, options, error)) {
+        std::fprintf(stderr, "crownband: %s\n%s", error.c_str(), host::usageText());
+        return 2;
+    }
+    std::vector<host::ReplayEvent> events;
+    if (!options.replay.empty() && !loadReplay(options.replay, events)) {
+        return 2;
+    }
+
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setAssetRoot(options.assets);
+    files.setSearchPaths({"image"});
+    files.setWritablePath(writableFolder(options.dataDir));
+    engine::FontCache::instance().setFallbackFont("fonts/misaki_gothic.ttf");
+
+    host::FrameHost frames;
+    if (!frames.start(options.headless)) {
+        std::fprintf(stderr, "crownband: no renderer at all\n");
+        return 1;
+    }
+    // Desktop services (audio, host bridge, text input) attach here, before the game starts.
+
+    engine::Director& director = engine::Director::getInstance();
+    // Until the game's own start-up exists, a demonstration of the engine layer.
+    director.runWithScene(host::createDemoScene());
+
+    host::ReplayPlayer replay(std::move(events));
+    const float step = director.getAnimationInterval();
+    double limit = options.seconds;
+    if (limit <= 0 && frames.isHeadless()) {
+        // Headless without a limit: until the last screenshot, else a few seconds.
+        limit = 5;
+        for (const auto& shot : options.screenshots) {
+            limit = std::max(limit, shot.seconds + step);
+        }
+    }
+    std::vector<bool> taken(options.screenshots.size(), false);
+    double time = 0;
+    uint64_t last = SDL_GetTicks64();
+    while (!director.hasEnded() && (limit <= 0 || time < limit - 1e-9)) {
+        if (!frames.pumpEvents()) {
+            break;
+        }
+        replay.beforeFrame(time, director.getTouchDispatcher());
+        double dt = step;
+        if (!frames.isHeadless()) {
+            // Real time, paced to the interval, with long stalls capped.
+            uint64_t now = SDL_GetTicks64();
+            double wait = step - (now - last) / 1000.0;
+            if (wait > 0) {
+                SDL_Delay(Uint32(wait * 1000));
+                now = SDL_GetTicks64();
+            }
+            dt = std::min(0.25, (now - last) / 1000.0);
+            last = now;
+        }
+        director.mainLoop(dt);
+        time += dt;
+        for (size_t i = 0; i < options.screenshots.size(); ++i) {
+            if (!taken[i] && time >= options.screenshots[i].seconds - 1e-9) {
+                taken[i] = true;
+                std::string file = std::filesystem::absolute(options.screenshots[i].file).string();
+                if (engine::writePng(file, frames.capture())) {
+                    std::printf("crownband: screenshot at %.2f s written to %s\n", time,
+                                file.c_str());
+                }
+            }
+        }
+        frames.drawAndPresent();
+    }
+    director.reset();
+    return 0;
+}

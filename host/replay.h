@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+class TouchDispatcher;
+}
+
+namespace host {
+
+// A replay file holds one event per line; lines starting with "#" are comments; T is the simulated
+// time in seconds at which the event starts; points are design points (320 x 480, origin
+// bottom-left):
+//   T tap X Y                   press, release on the next frame
+//   T drag X1 Y1 X2 Y2 FRAMES   press at the first point, move to the second over FRAMES
+//                               frames, release there
+//   T text STRING               text typed into the focused edit box (the rest of the line)
+//   T return                    the text input's return key
+struct ReplayEvent {
+    enum class Kind { Tap, Drag, Text, Return };
+    double time = 0;
+    Kind kind = Kind::Tap;
+    engine::Vec2 from, to;
+    int frames = 1;
+    std::string text;
+};
+
+// False with `error` naming the line when a line is malformed.
+bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std::string& error);
+
+// Feeds due events to the touch dispatcher frame by frame; text goes to a sink.
+class ReplayPlayer {
+  public:
+    using TextSink = std::function<void(const std::string& text, bool isReturn)>;
+
+    explicit ReplayPlayer(std::vector<ReplayEvent> events);
+    void setTextSink(TextSink sink) { textSink_ = std::move(sink); }
+    // Call once before each frame with the simulated time at which that frame starts.
+    void beforeFrame(double time, engine::TouchDispatcher& touches);
+    bool finished() const { return next_ >= events_.size() && frames_.empty(); }
+
+  private:
+    enum class Phase { Began, Moved, Ended };
+    struct Step {
+        Phase phase;
+        engine::Vec2 at;
+    };
+    void schedule(const ReplayEvent& e);
+
+    std::vector<ReplayEvent> events_;
+    size_t next_ = 0;
+    std::deque<std::vector<Step>> frames_;  // touch steps for this frame and the next ones
+    TextSink textSink_;
+};
+
+}  // namespace host
