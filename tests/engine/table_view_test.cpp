@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/director/touch_listener.h"
+#include "engine/scene/layer_color.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/menu_item.h"
 #include "tests/support/engine_harness.h"
 
 namespace {
@@ -193,6 +196,32 @@ TEST_F(TableViewTest, ListenerInsideACellHearsTheTouchFirstAndLetsTheTableScroll
     harness.release({100, 250});
     harness.stepSeconds(1);
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -300));  // bounced back
+}
+
+TEST_F(TableViewTest, NonSwallowingMenuInACellFiresOnTapAndStillLetsTheTableScroll) {
+    Rows rows(10, 50);
+    TableView* table = makeTable(rows, {320, 200}, Vec2(0, 100));
+    int fired = 0;
+    auto* item = engine::MenuItem::create(
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 60, 40), nullptr,
+        [&](engine::MenuItem*) { ++fired; });
+    item->setPosition(Vec2(280, 25));
+    auto* menu = engine::Menu::create(item);
+    menu->setPosition(Vec2(0, 0));
+    menu->setSwallowTouches(false);
+    table->cellAtIndex(0)->addChild(menu);  // the buy button of the first row
+    harness.stepFrames(1);
+
+    harness.tap(280, 275);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(rows.events, (std::vector<std::string>{"highlight 0", "unhighlight 0", "touched 0"}));
+    rows.events.clear();
+    harness.press({280, 275});
+    harness.moveTo({280, 295});
+    harness.moveTo({280, 330});
+    EXPECT_EQ(table->getContentOffset().y, -300 + 55);
+    harness.release({280, 330});
+    EXPECT_EQ(rows.events, (std::vector<std::string>{"highlight 0", "unhighlight 0"}));
 }
 
 TEST_F(TableViewTest, ViewSizeChangeShowsMoreRowsAndRemovalInsideTouchIsSafe) {
