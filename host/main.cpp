@@ -15,6 +15,7 @@
 #include "engine/render/png_writer.h"
 #include "host/command_line.h"
 #include "host/demo_scene.h"
+#include "host/desktop_services.h"
 #include "host/frame_host.h"
 #include "host/replay.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Desktop services (audio, host bridge, text input) attach here, before the game starts.
+    host::installDesktopServices(frames.isHeadless());
 
     engine::Director& director = engine::Director::getInstance();
     // Until the game's own start-up exists, a demonstration of the engine layer.
