@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/host_bridge_recorder.h"
+
 namespace {
 
 using engine::HostArgument;
@@ -57,6 +59,25 @@ TEST(HostBridge, HandlerMayRemoveItselfWhileRunning) {
     EXPECT_TRUE(bridge.callStaticMethod(kActivity, "openAd", "()V"));
     EXPECT_FALSE(bridge.callStaticMethod(kActivity, "openAd", "()V"));
     EXPECT_EQ(calls, 1);
+}
+
+TEST(HostBridge, RecorderStandsInForTheHostAndCanMakeAMethodAbsent) {
+    engine::HostBridge bridge;
+    engine::HostCallRecorder host(bridge);
+    const char* cls = engine::kHostActivityClass;
+    EXPECT_TRUE(bridge.callStaticMethod(cls, "openUrl", "(Ljava/lang/String;)V",
+                                        {std::string("https://example.invalid/")}));
+    EXPECT_TRUE(bridge.callStaticMethod(cls, "setBanner", "(Z)V", {true}));
+    host.setPresent("openMovieAd", false);
+    EXPECT_FALSE(bridge.callStaticMethod(cls, "openMovieAd", "()V"));
+    host.setPresent("openMovieAd", true);
+    EXPECT_TRUE(bridge.callStaticMethod(cls, "openMovieAd", "()V"));
+    ASSERT_EQ(host.calls().size(), 3u);
+    EXPECT_EQ(host.calls()[0].method, "openUrl");
+    EXPECT_EQ(std::get<std::string>(host.calls()[0].args.at(0)), "https://example.invalid/");
+    EXPECT_EQ(host.calls()[1].signature, "(Z)V");
+    EXPECT_EQ(std::get<bool>(host.calls()[1].args.at(0)), true);
+    EXPECT_EQ(host.calls()[2].method, "openMovieAd");
 }
 
 TEST(HostBridge, InboundCallsFromAnyThreadRunOnTheLoopThreadInOrder) {
