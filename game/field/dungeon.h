@@ -1,0 +1,266 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/scene/layer.h"
+#include "game/field/c_event.h"
+#include "game/field/route_search.h"
+
+namespace engine {
+class LayerColor;
+class MenuItem;
+class Node;
+class Scene;
+class Sprite;
+class TileMap;
+class Touch;
+class TouchListener;
+}  // namespace engine
+
+namespace game {
+
+class GameApplication;
+class Window;
+
+// The field scene: one map of the running game with the hero and the map's events, the menu
+// bar below the map and the band with the map's name above it. Every arrival on a map builds
+// a new one. The definition is split by family over dungeon_*.cpp.
+class Dungeon : public engine::Layer {
+  public:
+    // Tags of the scene's children shared with the windows and the event commands.
+    static constexpr int kTagMenuWindow = 30;  // the open menu window, z 100
+    static constexpr int kTagMenuBar = 31;     // the menu bar window
+    static constexpr int kTagBottomBand = 32;
+    static constexpr int kTagTopBand = 33;
+    static constexpr int kTagMapBanner = 34;
+    static constexpr int kTagMap = 35;
+    static constexpr int kTagCursor = 100;       // on the map
+    static constexpr int kTagBannerLine = 100;   // in the banner
+    static constexpr int kTagBannerLabel = 101;  // in the banner
+    static constexpr int kTagMenuDimmer = 105;   // in the menu bar
+    static constexpr int kTagMenuButtons = 100;  // in the menu bar's content layer
+    static constexpr int kTagMailBadge = 1;      // on the mail icon
+
+    static constexpr float kTileSize = 32.0f;
+    static constexpr int kScreenTiles = 10;
+    static constexpr float kScreenPoints = 320.0f;
+    static constexpr float kWalkStep = 4.0f;  // points per tick
+    static constexpr float kTickInterval = 0.01f;
+    static constexpr float kScreenChangeDuration = 0.5f;
+
+    // The field's counter of counted steps towards the next encounter; lives as long as the
+    // program and is reset by battles, maps without encounters and the return to the title.
+    static float encountSteps;
+
+    // ---- Scene, tick and music (dungeon_scene.cpp) ----
+
+    static engine::Scene* scene();
+    static Dungeon* create();
+    ~Dungeon() override;
+    bool init() override;
+
+    void tick(float dt);
+    void tickStart(float dt);
+    void playBGM(float dt);
+    void bgmTick(float dt);
+
+    // The first sprite with that event number (the hero answers to 0), or none.
+    CEvent* getEvent(int no) const;
+    // Takes the event out of play until the map is loaded again.
+    void disableEvent(int no);
+    void hiddenMapDisplay();
+    void visibleMapDisplay();
+
+    // ---- Map grid, coordinates and camera (dungeon_map.cpp) ----
+
+    engine::Vec2 getMapPositionFromTilePos(const engine::Vec2& tile) const;
+    engine::Rect getTileRect(const engine::Vec2& tile) const;
+    // (-1, -1) outside the map; an edge between columns gives the right-hand one, an edge
+    // between rows the upper one.
+    engine::Vec2 getTilePosFromMapPosition(const engine::Vec2& point) const;
+    engine::Vec2 getMapPositionFromScreenPosition(const engine::Vec2& point) const;
+    engine::Vec2 getTilePosFromScreenPosition(const engine::Vec2& point) const;
+    // The map node's position that shows the screen holding the tile.
+    engine::Vec2 getTileMapPositionFromPos(const engine::Vec2& tile) const;
+    void setMapData();
+    void setMapDataFromEventPos(const engine::Vec2& tile, int value);
+    bool isTileInMap(const engine::Vec2& tile) const;
+    int getCollisionAt(const engine::Vec2& tile) const;  // 0 outside the map
+    int getObstacleAt(const engine::Vec2& tile) const;   // 0 outside the map
+    int getMapWidth() const { return mapWidth_; }
+    int getMapHeight() const { return mapHeight_; }
+    engine::TileMap* getMap() const { return map_; }
+    const engine::Rect& getMapViewRect() const { return mapViewRect_; }
+
+    // ---- Walking and route search (dungeon_walk.cpp) ----
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onTouchCancelled(engine::Touch* touch);
+
+    void searchNextTPosRoute(const engine::Vec2& tile);
+    // Goal first, start last; empty when there is no route.
+    std::vector<engine::Vec2> getRoute(const engine::Vec2& start, const engine::Vec2& goal);
+    int calcCostToGoalNode(const engine::Vec2& tile) const;
+    void tickMoveEvent();
+    CEvent* checkEventFromPos(const engine::Vec2& tile) const;
+    CEvent* checkEventFromPosition(const engine::Vec2& mapPosition) const;
+    engine::Rect getEventRect(const CEvent* event) const;
+    void correctionPos(CEvent* event);
+    void disableIsMoveArea();
+
+    // ---- Encounter counter (dungeon_encount.cpp) ----
+
+    // 1 when this counted step starts a battle.
+    int isEncount();
+    // A step of the hero onto another tile while no event runs; true when it ended the walk
+    // (the changed rate ran out, or a battle begins).
+    bool countEncountStep();
+    // Begins the hand-over to a battle (dungeon_battle_stub.cpp until the battle lands).
+    void readyBattle(const std::string& enemyGroups);
+
+    // ---- Menu bar, save window and the way to the title (dungeon_menu.cpp) ----
+
+    void setEnableMenuWindow();
+    void setDisableMenuWindow();
+    void setEnableMenuCurrentAll();
+    void setEnableMenu(bool enabled, int number);
+    void updateMailBadge();
+    bool preMenu();
+    void popUpStatusWindow();
+    void popUpNetShopWindow();
+    void popUpDictionaryWindow();
+    void popUpMailWindow();
+    void feedBackNetShopWindow(bool flag);
+    void feedBackMailWindow(bool changed);
+    void popUpSaveWindow();
+    void saveGame(engine::MenuItem* sender);
+    void confirmBackTitle();
+    void popDownMenuChildWindow();
+    void goTitle();
+    void goBackTitle();
+    // Rewarded-video listener; nothing in the program calls these.
+    void prepareSuccess(const std::string& id);
+    void startPlaying(const std::string& id, const std::string& name);
+    void finishedPlaying(const std::string& id);
+    void failedPlaying(const std::string& id);
+    void adClose(const std::string& id);
+    Window* getMenuWindow() const { return menuWindow_; }
+
+    // ---- Event-script entry points the field calls ----
+    // Declared here, defined by the event-script files (dungeon_events_stub.cpp until the
+    // interpreter lands: the running event then ends at once).
+
+    // Runs the running event's current command.
+    void runEvent();
+    // The message command; the field uses it for its own notice.
+    void runEventMessage(const std::string& text);
+    // Serves a tap to what the scripts wait on (message, balloon, title logo, telop). True
+    // when one of them took it: the tap then neither walks nor is claimed.
+    bool serveEventTap(engine::Touch* touch);
+
+    // ---- State read by the other field files and the tests ----
+
+    CEvent* getHero() const { return hero_; }
+    const std::vector<engine::RefPtr<CEvent>>& getEvents() const { return events_; }
+    CEvent* getRunningEvent() const { return runningEvent_; }
+    void setRunningEvent(CEvent* event) { runningEvent_ = event; }
+    bool isEventRunning() const { return isEventRunning_; }
+    void setEventRunning(bool running) { isEventRunning_ = running; }
+    bool isWalking() const { return isWalking_; }
+    bool isScreenChanging() const { return isMoveArea_; }
+    bool isTouchLocked() const { return isTouchLock_; }
+    bool isBattlePending() const { return isBattle_; }
+    const std::vector<engine::Vec2>& getWalkingRoute() const { return walkRoute_; }
+    const std::string& getSceneMusic() const { return sceneBgm_; }
+    const std::string& getMapMusic() const { return mapBgm_; }
+    float getEncountRate() const { return encount_; }
+    const std::string& getEnemyGroups() const { return enemyGroups_; }
+    int getBattleStaging() const { return battleStaging_; }
+    void setBattleStaging(int staging) { battleStaging_ = staging; }
+    int getEventZOrder() const { return eventZOrder_; }
+
+  protected:
+    Dungeon() = default;
+
+    // ---- Construction steps (dungeon_scene.cpp) ----
+    void buildBands();
+    void readMapRow(const std::string& mapName);
+    void arrivalMusicFirst(float previousDuration);
+    void arrivalMusicSecond(float previousDuration);
+    void buildMapBanner(const std::string& mapName);
+    void loadEvents(const std::string& mapName);
+    void chooseAutoEvent();
+    void buildMenuBar();
+    void startScreenChange(const engine::Vec2& step);
+    // Walk ended on N: the walker's steps 11 to 13 (dungeon_walk.cpp).
+    void arriveOnTile(const engine::Vec2& previous);
+    bool tryScreenChange();
+    void showCursorAt(const engine::Vec2& tile);
+    void hideCursor();
+    void storeHeroPosition();
+    void openMenuWindow(engine::Node* window, const engine::Vec2& position);
+
+    // ---- Scene state ----
+    engine::RefPtr<engine::TouchListener> touchListener_;
+    engine::TileMap* map_ = nullptr;  // child of this layer
+    engine::Rect mapViewRect_{0, 100, 320, 320};
+    int mapWidth_ = 0;
+    int mapHeight_ = 0;
+    std::vector<int> collisionGrid_;  // [y * width + x], above 0 blocks
+    std::vector<int> obstacleGrid_;   // the grid as built from "obj"; never changed
+    engine::Sprite* cursor_ = nullptr;
+    bool isBattle_ = false;
+    float encount_ = 0;
+    std::string enemyGroups_;
+    int battleStaging_ = -1;
+    int eventZOrder_ = 1;
+    std::vector<engine::RefPtr<CEvent>> events_;  // the hero first, then table order
+    CEvent* hero_ = nullptr;
+    engine::RefPtr<CEvent> runningEvent_;
+    float stepTimer_ = 0;
+    float stepInterval_ = 0.5f;
+    bool isEventRunning_ = false;
+    Window* menuWindow_ = nullptr;  // child of this layer
+    engine::Vec2 menuWindowPosition_{-10, 50};
+    GameApplication* app_ = nullptr;
+    engine::Size winSize_{320, 480};
+    engine::LayerColor* bottomBand_ = nullptr;
+    engine::LayerColor* topBand_ = nullptr;
+    engine::LayerColor* mapBanner_ = nullptr;
+    std::string sceneBgm_;
+    std::string mapBgm_;
+    bool isTouchLock_ = true;
+    float bgmTargetVolume_ = 0;
+    float bgmVolumeStep_ = 0;
+    bool changeBgm_ = false;
+    bool musicOnlyEvent_ = false;
+    bool arrivedLoaded_ = false;  // the scene was entered with is_game_loaded set
+
+    // ---- Walking and route search ----
+    RouteSearch routeSearch_;
+    engine::Vec2 routeStart_;
+    engine::Vec2 routeGoal_;
+    RouteSearch::Area searchArea_;
+    std::vector<engine::Vec2> tracedRoute_;
+    std::vector<engine::Vec2> walkRoute_;  // the next tile is the last element
+    bool isWalking_ = false;
+    bool isMoveArea_ = false;  // a screen change is under way
+    engine::Vec2 nextTargetPos_{-1, -1};
+    engine::Vec2 lookTargetPos_{-1, -1};
+    engine::RefPtr<CEvent> moveEvent_;
+
+    // ---- Scripted moves (read by the walker and the tick) ----
+    bool isEventMove_ = false;              // a scripted move is under way
+    float eventMoveStep_ = kWalkStep;       // points per tick of the scripted move
+    bool isEventMoveTurn_ = true;           // turn while moving
+    bool isEventMoveStepAnimation_ = true;  // step animation while moving
+
+    // ---- Event script (members of the interpreter's files) ----
+};
+
+}  // namespace game
