@@ -132,6 +132,8 @@ void CurlHttpTransport::run() {
             for (const std::string& line : t->request.headers) {
                 t->headers = curl_slist_append(t->headers, line.c_str());
             }
+            // No "Expect: 100-continue" round trip before a larger body.
+            t->headers = curl_slist_append(t->headers, "Expect:");
             curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
             if (t->request.method == HttpMethod::Post) {
                 curl_easy_setopt(e, CURLOPT_POST, 1L);

@@ -84,6 +84,16 @@ TEST(CurlTransport, PostSendsTheHeaderLinesAndTheRawBody) {
         contentType += h == "Content-Type: application/x-www-form-urlencoded";
     }
     EXPECT_EQ(contentType, 1);
+
+    // A body above a megabyte goes out without the transport's "Expect" round trip.
+    post.body = std::string(2 << 20, 'x');
+    r = fetch(transport, post);
+    EXPECT_EQ(r.body.size(), post.body.size());
+    got = server.received();
+    ASSERT_EQ(got.size(), 2u);
+    for (const std::string& h : got[1].headers) {
+        EXPECT_NE(h.rfind("Expect", 0), 0u) << h;
+    }
 }
 
 TEST(CurlTransport, ManyRequestsAtOnceAllComplete) {
