@@ -3,8 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "game/core/rule_enums.h"
 #include "game/core/status_records.h"
+
+namespace engine {
+class Label;
+class MenuItem;
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -119,7 +127,40 @@ class CommonFunction {
     // Asks the server once a day, and never while no login date is stored.
     static void inquiryMail();
 
-    // ---- Labels, digits, colours and sounds ----
+    // ---- Labels, digits, colours and sounds (common_function_labels.cpp,
+    //      common_function_sound.cpp) ----
+
+    // TrueType labels as large as their text: general and Chinese text in the game's gothic
+    // font, Latin letters and numbers in its alphabet font. The caller places and adds them.
+    static engine::Label* createLabel(const std::string& text, float fontSize);
+    static engine::Label* createAlphabetLabel(const std::string& text, float fontSize);
+    // The text in the sprite digits of `style` ("font_075"), drawn into one sprite; none when
+    // no character has a glyph.
+    static engine::Sprite* createNumberLabel(const std::string& text, const std::string& style);
+    // Decimal digits in full width; the minus sign is dropped.
+    static std::string convertItoEm(int n);
+    // Sets the text (redrawn from empty) with the 2-point black outline.
+    static void updateShadow(engine::Label* label, const std::string& text);
+    // Per channel (colour + value) / 2, within 0..255.
+    static engine::Color3B sumColor(const engine::Color3B& color, int r, int g, int b);
+    // "[r,g,b]", each number reduced to its low 8 bits; white for an empty text.
+    static engine::Color3B convertStringToColor(const std::string& text);
+
+    // Sounds are named with any extension: the folder, the name up to its first "." and the
+    // sound extension of the constant game settings make the file.
+    static unsigned playEffect(const std::string& name, bool loop = false);
+    static void preloadEffect(const std::string& name);
+    static std::string getMusicPath(const std::string& name);
+    static void playBackgroundMusic(const std::string& name, bool loop);
+    // Replaces the music with the silent track: the player stays busy.
+    static void stopBackgroundMusic();
+
+    // ---- Placeholder menu items (common_function_menu_items.cpp) ----
+
+    // An item whose only image is a transparent black layer of the size; no action yet.
+    static engine::MenuItem* createMenuItemNone(const engine::Size& size);
+    // Transparent white that lights to half-opaque white while pressed.
+    static engine::MenuItem* createMenuItemMenu(const engine::Size& size);
 };
 
 }  // namespace game
