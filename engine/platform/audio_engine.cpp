@@ -1,5 +1,7 @@
 #include "engine/platform/audio_engine.h"
 
+#include "engine/director/director.h"
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,13 @@ AudioCall volumeCall(AudioCallKind kind, float volume) {
 }
 
 }  // namespace
+
+AudioEngine::AudioEngine() {
+    recorder_.setFrameCounter([] {
+        Director* director = Director::peekInstance();
+        return director ? director->getFrameCount() : 0;
+    });
+}
 
 void AudioEngine::preloadEffect(const std::string& path) {
     recorder_.record(callOf(AudioCallKind::PreloadEffect, path));
