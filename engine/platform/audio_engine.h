@@ -30,6 +30,9 @@ class AudioBackend {
 // the installed back end, if any; without one it is silent.
 class AudioEngine {
   public:
+    // Calls are stamped with the director's frame number.
+    AudioEngine();
+
     void preloadEffect(const std::string& path);
     // Returns a non-zero id, unique for the life of the process.
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
