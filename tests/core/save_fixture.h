@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,107 @@
 #include "game/core/data_base.h"
 #include "game/core/game_application.h"
 #include "tests/core/data_base_fixture.h"
+
+// Readable texts of the records the game-state tests compare (not gtest's PrintTo: other test
+// files print the same records, and one program must print a type one way).
+namespace gstest {
+
+using namespace game;
+
+template <typename T>
+void printList(const std::vector<T>& list, std::ostream* os) {
+    *os << "[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        *os << (i ? "," : "") << static_cast<int>(list[i]);
+    }
+    *os << "]";
+}
+
+inline void print(const STRUCT_EQUIP_SKILL_DATA_TOP& t, std::ostream* os) {
+    *os << "top{" << t.no << " " << t.name << " e" << t.element << " r" << t.rare << " $"
+        << t.buy_price << "/" << t.sell_price << " " << t.description << " " << t.property << "}";
+}
+
+inline void print(const STRUCT_EQUIP_SKILL_DATA_BOTTOM& b, std::ostream* os) {
+    *os << "bottom{" << b.no << " " << b.name << " mp" << b.mp << " t";
+    printList(b.type, os);
+    *os << " v";
+    printList(b.value, os);
+    *os << " h" << b.hit << " " << b.category << " r" << b.rare << " $" << b.buy_price << "/"
+        << b.sell_price << " " << b.description << " " << b.property << " fx" << b.effect_no << "}";
+}
+
+inline void print(const STRUCT_SKILL_DATA_TOP& t, std::ostream* os) {
+    *os << "owned-top{" << t.no << " x" << t.qty << " @" << t.get_date << " " << t.name << " e"
+        << t.element << " r" << t.rare << " $" << t.buy_price << "/" << t.sell_price << " "
+        << t.description << " " << t.property << "}";
+}
+
+inline void print(const STRUCT_SKILL_DATA_BOTTOM& b, std::ostream* os) {
+    *os << "owned-bottom{" << b.no << " x" << b.qty << " @" << b.get_date << " " << b.name << " mp"
+        << b.mp << " t";
+    printList(b.type, os);
+    *os << " v";
+    printList(b.value, os);
+    *os << " h" << b.hit << " " << b.category << " r" << b.rare << " $" << b.buy_price << "/"
+        << b.sell_price << " " << b.description << " " << b.property << " fx" << b.effect_no << "}";
+}
+
+inline void print(const STRUCT_ITEM_DATA& i, std::ostream* os) {
+    *os << "item{" << i.no << " x" << i.qty << " " << i.name << " t";
+    printList(i.type, os);
+    *os << " v";
+    printList(i.value, os);
+    *os << " $" << i.buy_price << "/" << i.sell_price << " " << i.description << " " << i.property
+        << "}";
+}
+
+inline void print(const STRUCT_MYSET_DATA& m, std::ostream* os) {
+    *os << "loadout{" << (m.is_unlocked ? "" : "locked ");
+    for (int k = 0; k < 4; ++k) {
+        print(m.equip_skill_top[k], os);
+        print(m.equip_skill_bottom[k], os);
+    }
+    *os << "}";
+}
+
+inline void print(const STRUCT_STATUS_DATA& s, std::ostream* os) {
+    *os << "status{no " << s.no << " " << s.name << " " << s.sex << " " << s.file_source << " g"
+        << s.growth_type << " bonus[";
+    for (const auto& b : s.lv_up_bonus_list) {
+        printList(b, os);
+    }
+    *os << "] hp" << s.current_hp << " mp" << s.current_mp << " st";
+    printList(s.current_status, os);
+    *os << " exp" << s.exp << " lvb" << s.lv_up_bonus << " lv" << s.lv << " " << s.atk << "/"
+        << s.def << "/" << s.matk << "/" << s.mdef << "/" << s.agi << " possible"
+        << s.is_possible_party << " leave" << s.is_leave_party << " joins" << s.entry_party;
+    for (int k = 0; k < 4; ++k) {
+        *os << " ";
+        print(s.equip_skill_top[k], os);
+        print(s.equip_skill_bottom[k], os);
+    }
+    *os << "}";
+}
+
+template <typename T>
+std::string describe(const T& value) {
+    std::ostringstream os;
+    print(value, &os);
+    return os.str();
+}
+
+template <typename T>
+std::string describe(const std::vector<T>& list) {
+    std::ostringstream os;
+    for (const auto& e : list) {
+        print(e, &os);
+        os << "\n";
+    }
+    return os.str();
+}
+
+}  // namespace gstest
 
 namespace gstest {
 
