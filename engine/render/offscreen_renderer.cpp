@@ -9,7 +9,7 @@
 namespace engine {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!sdl_) {
         logf(kLogError, "render", "no software renderer for %dx%d: %s", width, height,

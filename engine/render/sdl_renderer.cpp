@@ -155,8 +155,8 @@ PixelImage SdlRenderer::readPixels() {
     return image;
 }
 
-void SdlRenderer::quad(SDL_Texture* texture, const AffineTransform& world, const Rect& rect,
-                       const Color4B colors[4], const Vec2 uv[4]) {
+void SdlRenderer::quad(SDL_Texture* texture, bool opaque, const AffineTransform& world,
+                       const Rect& rect, const Color4B colors[4], const Vec2 uv[4]) {
     if (!renderer_) {
         return;
     }
@@ -170,7 +170,7 @@ void SdlRenderer::quad(SDL_Texture* texture, const AffineTransform& world, const
     }
     ++drawCalls_;
     bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
-    if (uniform && m.b == 0 && m.c == 0 && blit(texture, p, colors[0], uv)) {
+    if (uniform && m.b == 0 && m.c == 0 && blit(texture, opaque, p, colors[0], uv)) {
         return;
     }
     // A fan around the centre: the renderer then rasterises it as given instead of guessing
@@ -191,16 +191,26 @@ void SdlRenderer::quad(SDL_Texture* texture, const AffineTransform& world, const
                   mid(colors[0].a, colors[1].a, colors[2].a, colors[3].a)};
     v[4].tex_coord = {(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
     static const int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(renderer_, texture, v, 5, kIndices, 12);
 }
 
-bool SdlRenderer::blit(SDL_Texture* texture, const Vec2 p[4], const Color4B& color,
+bool SdlRenderer::blit(SDL_Texture* texture, bool opaque, const Vec2 p[4], const Color4B& color,
                        const Vec2 uv[4]) {
     SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
                   std::fabs(p[2].y - p[0].y)};
     if (!texture) {
+        // An opaque fill needs no blending, which is far cheaper in the software renderer.
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        if (color.a == 255) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderFillRectF(renderer_, &dst);
+        if (color.a == 255) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
         return true;
     }
     // The texels must run along the same axes as the pixels (no quarter turn).
@@ -223,6 +233,9 @@ bool SdlRenderer::blit(SDL_Texture* texture, const Vec2 p[4], const Color4B& col
     float vUpper = p[3].y <= p[0].y ? vTop : vBottom, vLower = p[3].y <= p[0].y ? vBottom : vTop;
     int flip =
         (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vUpper > vLower ? SDL_FLIP_VERTICAL : 0);
+    // Opaque pictures at full opacity are plain copies; the mode only changes with a fade.
+    SDL_SetTextureBlendMode(texture,
+                            opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (flip == 0) {
@@ -239,7 +252,7 @@ void SdlRenderer::fillRect(const AffineTransform& world, const Rect& rect, const
     }
     const Color4B colors[4] = {color, color, color, color};
     const Vec2 uv[4];
-    quad(nullptr, world, rect, colors, uv);
+    quad(nullptr, false, world, rect, colors, uv);
 }
 
 void SdlRenderer::fillVerticalGradient(const AffineTransform& world, const Rect& rect,
@@ -249,7 +262,7 @@ void SdlRenderer::fillVerticalGradient(const AffineTransform& world, const Rect&
     }
     const Color4B colors[4] = {bottom, bottom, top, top};
     const Vec2 uv[4];
-    quad(nullptr, world, rect, colors, uv);
+    quad(nullptr, false, world, rect, colors, uv);
 }
 
 void SdlRenderer::drawTexture(const AffineTransform& world, Texture& texture, const Rect& rect,
@@ -267,7 +280,7 @@ void SdlRenderer::drawTexture(const AffineTransform& world, Texture& texture, co
         uv[i] = {texels[i].x / w, texels[i].y / h};
     }
     const Color4B colors[4] = {color, color, color, color};
-    quad(device, world, rect, colors, uv);
+    quad(device, texture.isOpaque(), world, rect, colors, uv);
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {

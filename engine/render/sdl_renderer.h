@@ -67,10 +67,11 @@ class SdlRenderer : public Renderer {
     };
     Output& output() { return outputs_.back(); }
     void applyClip();
-    void quad(SDL_Texture* texture, const AffineTransform& world, const Rect& rect,
+    void quad(SDL_Texture* texture, bool opaque, const AffineTransform& world, const Rect& rect,
               const Color4B colors[4], const Vec2 uv[4]);
     // An axis-aligned quad as a rectangle copy or fill; false when it needs the rasteriser.
-    bool blit(SDL_Texture* texture, const Vec2 p[4], const Color4B& color, const Vec2 uv[4]);
+    bool blit(SDL_Texture* texture, bool opaque, const Vec2 p[4], const Color4B& color,
+              const Vec2 uv[4]);
 
     SDL_Renderer* renderer_;
     std::vector<Output> outputs_;  // the frame first, then nested targets

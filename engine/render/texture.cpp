@@ -16,6 +16,28 @@ std::unordered_set<Texture*>& withDevice() {
     return set;
 }
 
+bool allOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) {
+        return true;
+    }
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; opaque && y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 SDL_ScaleMode scaleModeOf(TextureFilter f) {
     return f == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
@@ -30,6 +52,7 @@ Texture* Texture::createFromSurface(SDL_Surface* surface) {
     t->surface_ = surface;
     t->width_ = surface->w;
     t->height_ = surface->h;
+    t->opaque_ = allOpaque(surface);
     t->autorelease();
     return t;
 }
@@ -38,7 +61,7 @@ Texture* Texture::createTarget(SDL_Renderer* renderer, int width, int height) {
     if (!renderer || width <= 0 || height <= 0) {
         return nullptr;
     }
-    SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (!device) {
         logf(kLogError, "texture", "cannot make a %dx%d drawing target: %s", width, height,

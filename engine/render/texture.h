@@ -32,6 +32,9 @@ class Texture : public Ref {
     void setFilter(TextureFilter filter);
     TextureFilter getFilter() const { return filter_; }
 
+    // No texel is translucent: drawn at full opacity it can be copied without blending.
+    bool isOpaque() const { return opaque_; }
+
     // The path it was loaded from, if any.
     const std::string& getPath() const { return path_; }
     void setPath(const std::string& path) { path_ = path; }
@@ -50,6 +53,7 @@ class Texture : public Ref {
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceOwner_ = nullptr;
     bool target_ = false;
+    bool opaque_ = false;
     int width_ = 0;
     int height_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;

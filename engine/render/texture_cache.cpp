@@ -35,7 +35,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(data.bytes.data(), int(data.bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (loaded) {
         SDL_FreeSurface(loaded);
     }

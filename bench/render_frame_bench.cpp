@@ -1,0 +1,103 @@
+// One full 320 x 480 frame, headless: a 10 x 10 map of four full layers (opaque tiles), 12
+// sprites (transparent corners; some turned or mirrored), 10 labels (half of them outlined).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/autorelease_pool.h"
+#include "engine/director/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/offscreen_renderer.h"
+#include "engine/render/png_writer.h"
+#include "engine/scene/label.h"
+#include "engine/scene/layer_color.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/tile_map.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A patterned picture; `cornerCut` leaves transparent corners, as sprite pictures have.
+void writePicture(const std::string& path, int w, int h, bool cornerCut) {
+    engine::PixelImage image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = image.rgba.data() + (size_t(y) * w + x) * 4;
+            p[0] = uint8_t(x * 7), p[1] = uint8_t(y * 13), p[2] = uint8_t((x + y) * 3);
+            bool corner = (x < 6 || x >= w - 6) && (y < 6 || y >= h - 6);
+            p[3] = cornerCut && corner ? 0 : 255;
+        }
+    }
+    engine::writePng(path, image);
+}
+
+fs::path makeAssets() {
+    fs::path dir = fs::temp_directory_path() / "render_frame_bench";
+    fs::create_directories(dir);
+    writePicture((dir / "tiles.png").string(), 128, 128, false);  // 16 tiles of 32 x 32
+    writePicture((dir / "sprite.png").string(), 32, 32, true);
+    std::ofstream tmx(dir / "map.tmx");
+    tmx << "<map orientation=\"orthogonal\" width=\"10\" height=\"10\" tilewidth=\"32\" "
+           "tileheight=\"32\"><tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\" "
+           "columns=\"4\"><image source=\"tiles.png\" width=\"128\" height=\"128\"/></tileset>";
+    for (const char* name : {"bg", "cg", "obj", "fg"}) {
+        tmx << "<layer name=\"" << name << "\" width=\"10\" height=\"10\"><data encoding=\"csv\">";
+        for (int i = 0; i < 100; ++i) {
+            tmx << (i ? "," : "") << 1 + (i * 5 + name[0]) % 16;
+        }
+        tmx << "</data></layer>";
+    }
+    tmx << "</map>";
+    return dir;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    fs::path dir = makeAssets();
+    engine::FileUtils::instance().setAssetRoot(dir.string());
+    engine::FontCache::instance().setFallbackFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    engine::OffscreenRenderer offscreen(320, 480);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(engine::Color4B(20, 30, 60, 255)), -1);
+    engine::TileMap* map = engine::TileMap::create("map.tmx");
+    map->setPosition(0, 100);
+    scene->addChild(map);
+    for (int i = 0; i < 12; ++i) {
+        engine::Sprite* s = engine::Sprite::create("sprite.png");
+        s->setPosition(float(20 + (i % 6) * 50), float(130 + (i / 6) * 160));
+        s->setRotation(i % 3 == 0 ? 15.0f : 0.0f);
+        s->setFlippedX(i % 2 == 1);
+        map->addChild(s, 2);
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine::Label* label =
+            engine::Label::create("银冠旅团的守财奴 Lv.12", "fonts/none.ttf", 16);
+        label->setPosition(160, float(20 + i * 45));
+        if (i % 2) {
+            label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+        }
+        scene->addChild(label, 3);
+    }
+    engine::Director::getInstance().runWithScene(scene);
+    engine::Director::getInstance().mainLoop(1.0 / 60);
+    for (auto _ : state) {
+        offscreen.renderer().beginFrame(engine::Color4B(0, 0, 0, 255));
+        engine::Director::getInstance().drawScene(offscreen.renderer());
+        offscreen.renderer().flush();
+        benchmark::ClobberMemory();
+    }
+    state.counters["draws"] = offscreen.renderer().drawCalls();
+    engine::Director::getInstance().reset();
+    engine::AutoreleasePool::current().drain();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
