@@ -1,0 +1,219 @@
+#include "game/online/server_connection.h"
+
+#include <picojson.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/create.h"
+#include "engine/platform/http_client.h"
+#include "game/core/common_function.h"
+#include "game/core/data_base.h"
+#include "game/core/game_application.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLoginPath = "/crownband/checkLogin_a.php";
+constexpr const char* kAccountPath = "/crownband/createAccount_a.php";
+constexpr const char* kHeader = "application: crownband";
+
+std::string& address() {
+    static std::string value = "https://server.crownband.example";
+    return value;
+}
+
+STRUCT_CONST_GAME_SET& account() {
+    return GameApplication::getInstance()->const_game_set;
+}
+
+// The reply's top-level object; false for an empty body, a parse error or another type.
+bool parseReply(const engine::HttpResponse& response, picojson::object& out) {
+    if (!response.succeeded || response.body.empty()) {
+        return false;
+    }
+    picojson::value root;
+    const std::string error = picojson::parse(root, response.body);
+    if (!error.empty() || !root.is<picojson::object>()) {
+        return false;
+    }
+    out = root.get<picojson::object>();
+    return true;
+}
+
+const std::string* stringAt(const picojson::object& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->second.is<std::string>()) {
+        return nullptr;
+    }
+    return &it->second.get<std::string>();
+}
+
+// An optional sign and the leading digits; no digits give 0.
+int leadingInteger(const std::string& text) {
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX) {
+        return v < 0 ? INT_MIN : INT_MAX;
+    }
+    return v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+
+std::vector<STRUCT_MAIL_DATA> mailsOf(const picojson::object& reply) {
+    std::vector<STRUCT_MAIL_DATA> mails;
+    const auto it = reply.find("mail-data");
+    if (it == reply.end() || !it->second.is<picojson::array>()) {
+        return mails;
+    }
+    for (const picojson::value& element : it->second.get<picojson::array>()) {
+        if (!element.is<picojson::object>()) {
+            continue;
+        }
+        const auto& object = element.get<picojson::object>();
+        STRUCT_MAIL_DATA mail;
+        if (const auto* v = stringAt(object, "post-date")) {
+            mail.post_date = *v;
+        }
+        if (const auto* v = stringAt(object, "message")) {
+            mail.message = *v;
+        }
+        if (const auto* v = stringAt(object, "data")) {
+            ServerConnection::readMailData(*v, mail);
+        }
+        mails.push_back(std::move(mail));
+    }
+    return mails;
+}
+
+// The new date and the mails in one transaction, every value bound.
+void storeReply(bool dateChanged, const std::string& date,
+                const std::vector<STRUCT_MAIL_DATA>& mails) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (DataBase::openGlobalDb(&db) == 1) {
+        std::vector<SqlStatement> batch;
+        if (dateChanged) {
+            batch.push_back({"UPDATE table_user SET last_login_date = ?1 WHERE no = 0", {date}});
+        }
+        for (const auto& mail : mails) {
+            batch.push_back(
+                {"INSERT INTO table_mail ( post_date, message, data_type, data_qty ) "
+                 "VALUES ( ?1, ?2, ?3, ?4 )",
+                 {mail.post_date, mail.message, mail.data_type, std::int64_t{mail.data_qty}}});
+        }
+        DataBase::execBatch(&db, batch);
+        DataBase::closeGlobalDb(&db, &stmt);
+    }
+    DataBase::encodeGlobalDb();
+}
+
+engine::HttpRequest postTo(const char* path, std::string body) {
+    engine::HttpRequest request;
+    request.url = address() + path;
+    request.method = engine::HttpMethod::Post;
+    request.headers = {kHeader};
+    request.body = std::move(body);
+    return request;
+}
+
+}  // namespace
+
+ServerConnection* ServerConnection::create() {
+    return engine::createWithInit<ServerConnection>();
+}
+
+void ServerConnection::setServerAddress(const std::string& value) {
+    address() = value;
+}
+
+const std::string& ServerConnection::serverAddress() {
+    return address();
+}
+
+void ServerConnection::readMailData(const std::string& data, STRUCT_MAIL_DATA& mail) {
+    const std::string kind = CommonFunction::getDelimiterCutValue(data, "-");
+    mail.data_type = kind == "D" ? "dure" : "金钱";
+    const bool hasAmount = data.find('-') != std::string::npos;
+    mail.data_qty = hasAmount ? leadingInteger(CommonFunction::getTagValue(data, "-")) : 0;
+}
+
+std::string ServerConnection::formEncode(const std::string& value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : value) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
+                                c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+void ServerConnection::checkLoginAndMailHttpRequest() {
+    if (busy_) {
+        return;
+    }
+    busy_ = true;
+    const auto& a = account();
+    engine::httpClient().send(
+        postTo(kLoginPath,
+               "sid=" + formEncode(a.support_id) + "&spass=" + formEncode(a.support_pass)),
+        this, [this](const engine::HttpResponse& r) { checkLoginAndMailHttpRequestCompleted(r); });
+}
+
+void ServerConnection::checkLoginAndMailHttpRequestCompleted(const engine::HttpResponse& response) {
+    picojson::object reply;
+    if (!parseReply(response, reply)) {
+        busy_ = false;
+        return;
+    }
+    bool dateChanged = false;
+    if (const auto* date = stringAt(reply, "login-date"); date && !date->empty()) {
+        account().last_login_date = *date;
+        dateChanged = true;
+    }
+    const std::vector<STRUCT_MAIL_DATA> mails = mailsOf(reply);
+    if (dateChanged || !mails.empty()) {
+        storeReply(dateChanged, account().last_login_date, mails);
+        if (!mails.empty()) {
+            CommonFunction::setMailFromDb();
+        }
+    }
+    busy_ = false;
+}
+
+void ServerConnection::accountCreateHttpRequest(const std::string&) {
+    engine::httpClient().send(
+        postTo(kAccountPath, "tmppassword=" + formEncode(account().support_pass)), this,
+        [this](const engine::HttpResponse& r) { accountCreateHttpRequestCompleted(r); });
+}
+
+void ServerConnection::accountCreateHttpRequestCompleted(const engine::HttpResponse& response) {
+    picojson::object reply;
+    if (!parseReply(response, reply)) {
+        return;
+    }
+    auto& a = account();
+    if (const auto* id = stringAt(reply, "support-id")) {
+        a.support_id = *id;
+    }
+    if (const auto* date = stringAt(reply, "login-date")) {
+        a.last_login_date = *date;
+    }
+    if (!a.support_id.empty()) {
+        DataBase::encodeGlobalDb();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/platform/http_request.h"
+#include "game/core/const_game_set.h"
+
+namespace game {
+
+// The exchange with the publisher's server: account creation and the daily login check, whose
+// reply may carry gift mail. The application owns one for its whole life.
+class ServerConnection : public engine::Ref {
+  public:
+    static ServerConnection* create();
+    bool init() { return true; }
+
+    // Sends the login check unless one is still waiting for its reply.
+    void checkLoginAndMailHttpRequest();
+    void checkLoginAndMailHttpRequestCompleted(const engine::HttpResponse& response);
+    // The text is not used.
+    void accountCreateHttpRequest(const std::string& unused);
+    void accountCreateHttpRequestCompleted(const engine::HttpResponse& response);
+
+    // A login check has been sent and its reply not yet handled.
+    bool isBusy() const { return busy_; }
+
+    // The server's base address (a setting; HTTPS unless a test points it at loopback).
+    static void setServerAddress(const std::string& address);
+    static const std::string& serverAddress();
+
+    // A mail's "data" text: a kind ("D" is premium currency, anything else money), "-", an
+    // amount.
+    static void readMailData(const std::string& data, STRUCT_MAIL_DATA& mail);
+    // Form value encoding: everything but unreserved characters as %XX.
+    static std::string formEncode(const std::string& value);
+
+  private:
+    bool busy_ = false;
+};
+
+}  // namespace game
