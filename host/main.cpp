@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     director.runWithScene(host::createDemoScene());
 
     host::ReplayPlayer replay(std::move(events));
+    replay.setTextSink(host::typeIntoEditBox);
     const float step = director.getAnimationInterval();
     double limit = options.seconds;
     if (limit <= 0 && frames.isHeadless()) {

@@ -1,0 +1,64 @@
+#include "host/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool parse(std::vector<std::string> args, host::HostOptions& options, std::string& error) {
+    args.insert(args.begin(), "crownband");
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    return host::parseCommandLine(int(argv.size()), argv.data(), "/default/assets", options, error);
+}
+
+TEST(CommandLine, ReadsEveryOptionAndRepeatedScreenshots) {
+    host::HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse(
+        {"--headless", "--data-dir", "/d", "--assets", "/a", "--replay", "r.txt", "--screenshot-at",
+         "1:one.png", "--screenshot-at", "2.5:dir/two.png", "--seconds", "4"},
+        o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.assets, "/a");
+    EXPECT_EQ(o.replay, "r.txt");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_DOUBLE_EQ(o.screenshots[1].seconds, 2.5);
+    EXPECT_EQ(o.screenshots[1].file, "dir/two.png");
+    EXPECT_DOUBLE_EQ(o.seconds, 4);
+}
+
+TEST(CommandLine, DefaultsToTheBuiltAssetsAndAWindow) {
+    host::HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_EQ(o.assets, "/default/assets");
+    EXPECT_FALSE(o.headless);
+    EXPECT_TRUE(o.screenshots.empty());
+}
+
+TEST(CommandLine, RejectsMalformedOptionsWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--data-dir"},
+        {"--seconds", "soon"},
+        {"--seconds", "-1"},
+        {"--screenshot-at", "1"},
+        {"--screenshot-at", "x:shot.png"},
+        {"--screenshot-at", "1:"},
+    };
+    for (const auto& args : bad) {
+        host::HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+}  // namespace
