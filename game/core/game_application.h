@@ -17,19 +17,24 @@ inline constexpr engine::Size kDesignSize{320.0f, 480.0f};
 // window reads and changes in place through getInstance().
 class GameApplication : public engine::Application {
   public:
-    GameApplication() = default;
-    ~GameApplication() override = default;
+    // Makes the records with their defaults and the server connection; touches no file.
+    GameApplication();
+    // Ends the audio engine before the records go.
+    ~GameApplication() override;
 
     // The application singleton as the game's application; null before one exists.
     static GameApplication* getInstance();
 
     bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initContextAttributes() override;
 
     STRUCT_CONST_GAME_SET const_game_set;
     STRUCT_CURRENT_GAME_SET current_game_set;
     STRUCT_CURRENT_BATTLE_STATUS current_battle_status;
-    // The connection through which the daily login check is sent; null until the online
-    // services make it.
+    // The connection through which the daily login check is sent; retained for the whole life
+    // of the application.
     ServerConnection* server_connection = nullptr;
 };
 

@@ -15,7 +15,7 @@ TEST(GameApplication, IsTheApplicationSingletonWithDefaultRecords) {
         EXPECT_EQ(app.const_game_set, STRUCT_CONST_GAME_SET{});
         EXPECT_EQ(app.current_game_set, STRUCT_CURRENT_GAME_SET{});
         EXPECT_EQ(app.current_battle_status, STRUCT_CURRENT_BATTLE_STATUS{});
-        EXPECT_EQ(app.server_connection, nullptr);
+        EXPECT_NE(app.server_connection, nullptr);
 
         GameApplication::getInstance()->current_game_set.money = 10;
         EXPECT_EQ(app.current_game_set.money, 10);

@@ -68,6 +68,10 @@ class TestHost : public EngineHarness {
     engine::PixelImage render(engine::Node* node);
     // Also written to $CROWNBAND_SCREENSHOT_DIR when that is set, for looking at.
     static void keepPicture(const engine::PixelImage& image, const std::string& name);
+    // A pixel as PixelImage::pixelAt gives it.
+    static constexpr uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+        return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
+    }
 
     // --- records of what happened ----------------------------------------------------------------
     engine::AudioRecorder& audio() const;
