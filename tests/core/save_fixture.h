@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/base/autorelease_pool.h"
 #include "engine/platform/clock.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
@@ -176,6 +177,7 @@ class GameStateTest : public dbtest::DataBaseTest {
 
     void TearDown() override {
         app_.reset();
+        engine::AutoreleasePool::current().drain();  // no frame ends in these tests
         engine::setLocalClock(std::make_unique<engine::SystemClock>());
         DataBaseTest::TearDown();
     }
