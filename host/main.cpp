@@ -8,13 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/png_writer.h"
+#include "game/core/entry_hook.h"
 #include "host/command_line.h"
-#include "host/demo_scene.h"
 #include "host/desktop_services.h"
 #include "host/frame_host.h"
 #include "host/replay.h"
@@ -76,8 +77,10 @@ int main(int argc, char** argv) {
     host::installDesktopServices(frames.isHeadless());
 
     engine::Director& director = engine::Director::getInstance();
-    // Until the game's own start-up exists, a demonstration of the engine layer.
-    director.runWithScene(host::createDemoScene());
+    // The game starts as on the device: the library's entry hook makes the application, whose
+    // launch runs the first scene.
+    crownband_library_loaded();
+    engine::Application::getInstance()->launch();
 
     host::ReplayPlayer replay(std::move(events));
     replay.setTextSink(host::typeIntoEditBox);
@@ -125,5 +128,6 @@ int main(int argc, char** argv) {
         frames.drawAndPresent();
     }
     director.reset();
+    crownband_library_unloaded();
     return 0;
 }
