@@ -261,6 +261,96 @@ class Dungeon : public engine::Layer {
     bool isEventMoveStepAnimation_ = true;  // step animation while moving
 
     // ---- Event script (members of the interpreter's files) ----
+    // Dispatcher, keyword table, messages, flags, event settings, delay and balloon
+    // (dungeon_script_*.cpp, event_command_table.cpp).
+  public:
+    static constexpr int kTagMessageWindow = 12;
+    static constexpr int kTagTelopLayer = 14;
+    static constexpr int kTagChoiceRow = 15;
+    static constexpr int kTagJumpButtonWindow = 16;
+    static constexpr int kTagBalloon = 50;     // on the map
+    static constexpr int kTagMessageLine = 5;  // lines 5, 6, 7 in the window's content
+    static constexpr int kTagMessageArrow = 8;
+    // Immediate commands run one after another in a loop; a script that goes on this many
+    // times without ever waiting (a jump to itself) is stopped.
+    static constexpr int kMaxImmediateCommands = 1000;
+
+    void runNextEvent();
+    void endEvent();
+    std::string getEventText(int eventNo, int index) const;
+    static std::string getEventTagValue(const std::string& text, const std::string& key);
+    static std::string getEventTagValue(const std::string& text, const std::string& startTag,
+                                        const std::string& endTag);
+    void removeNode(engine::Node* node);
+    bool isIf(const std::string& condition) const;
+    bool isIfsFromParameters(const std::string& text) const;
+
+    // Command handlers, each taking the whole command text.
+    void doEventSetFlag(const std::string& text);
+    void runEventSetFlag(const std::string& text);
+    void runEventSetBasicInfo(const std::string& text);
+    void runEventDisable(const std::string& text);
+    void runEventDelay(const std::string& text);
+    void runEventBalloon(const std::string& text);
+    void runEventJumpTo(const std::string& text);
+    // A keyword whose command is not built yet: ends the event with a log line.
+    void runEventUnavailable(const std::string& text);
+
+    // Message window and typed text.
+    Window* popUpMessageWindow();
+    void popDownMessageWindow();
+    void effectText(const std::string& page);
+    void effectTextTick(float dt);
+    void effectTextEnd();
+    void effectTextSkip();
+    void enableIsEventMessage();
+    void setIsInputWaitMessageWindow(bool on);
+    void runEventMessageWrapper();
+    static std::string convertMessageFormat(const std::string& text);
+    static std::string convertMessageFormat(const std::string& a, const std::string& b,
+                                            const std::string& c);
+    std::string getMessageText() const;
+    std::vector<std::string> getMessageTextVector() const;
+    // Runs the follow-up queue as one action sequence; the queue is emptied first.
+    void runNextFuncs();
+    using FollowUp = void (Dungeon::*)();
+    void addNextFunc(FollowUp call) { nextFuncs_.push_back(call); }
+    void setPendingMessage(const std::string& text) { pendingMessage_ = text; }
+    bool isMessageAcceptingTaps() const { return isEventMessage_; }
+    bool isMessageTyping() const { return isTyping_; }
+    bool isBalloonWaiting() const { return isBalloon_; }
+
+    // Jump targets and the windows of choices and jump buttons the dispatcher closes.
+    void jumpTo(int commandNumber, const std::string& selector);
+    void popDownChoiceWindow();
+    void popDownJumpButtonWindow();
+    void viewJumpButtonWindow();
+    void hiddenJumpButtonWindow();
+
+  protected:
+    void dispatchCommand();
+    bool serveMessageTap();
+    void serveBalloonTap();
+    CEvent* findScriptTarget(const std::string& who) const;
+
+    bool isDispatching_ = false;      // inside runEvent's loop
+    bool isDispatchPending_ = false;  // the script went on (or jumped) inside the loop
+    std::vector<std::string> messagePages_;
+    int messagePageIndex_ = 0;
+    std::vector<std::string> typingChars_;
+    size_t typingNext_ = 0;  // the next of typingChars_ to type
+    int typingLine_ = 0;
+    bool isTyping_ = false;
+    bool isSkipping_ = false;
+    bool isTimedMessage_ = false;
+    bool isEventMessage_ = false;  // the message accepts taps
+    unsigned messageSoundId_ = 0;
+    float typingInterval_ = 0.03f;
+    std::string pendingMessage_;
+    std::vector<FollowUp> nextFuncs_;
+    bool isBalloon_ = false;
+    float jumpButtonShownX_ = 0;
+    float jumpButtonHiddenX_ = 0;
 };
 
 }  // namespace game
