@@ -1,0 +1,141 @@
+#include <string>
+
+#include "engine/platform/log.h"
+#include "game/core/common_function.h"
+#include "game/core/game_state_sql.h"
+#include "game/field/dungeon.h"
+#include "game/field/event_command_table.h"
+#include "game/field/event_condition.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTag = "Dungeon";
+
+bool startsWith(const std::string& text, std::string_view prefix) {
+    return std::string_view(text).starts_with(prefix);
+}
+
+}  // namespace
+
+std::string Dungeon::getEventText(int eventNo, int index) const {
+    std::string text;
+    MasterConnection connection;
+    // The column name is built from a number; a column that does not exist fails to prepare.
+    if (!connection.isOpen() || !connection.prepare("SELECT event" + std::to_string(index + 1) +
+                                                        " FROM main.table_event WHERE no = ?1",
+                                                    {static_cast<std::int64_t>(eventNo)})) {
+        return text;
+    }
+    while (connection.step()) {
+        std::string column;
+        readText(connection.row(), 0, column);
+        text += column;
+    }
+    return text;
+}
+
+std::string Dungeon::getEventTagValue(const std::string& text, const std::string& key) {
+    return CommonFunction::getTagValue(text, key, "\n");
+}
+
+std::string Dungeon::getEventTagValue(const std::string& text, const std::string& startTag,
+                                      const std::string& endTag) {
+    return CommonFunction::getTagValue(text, startTag, endTag);
+}
+
+bool Dungeon::isIf(const std::string& condition) const {
+    return EventCondition::isIf(condition);
+}
+
+bool Dungeon::isIfsFromParameters(const std::string& text) const {
+    return EventCondition::isIfsFromParameters(text);
+}
+
+void Dungeon::removeNode(engine::Node* node) {
+    if (node != nullptr) {
+        node->removeFromParentAndCleanup(true);
+    }
+}
+
+// Commands that finish at once only ask for the next one; this loop runs them, so a long run
+// of immediate commands never deepens the stack.
+void Dungeon::runEvent() {
+    if (isDispatching_) {
+        isDispatchPending_ = true;
+        return;
+    }
+    retain();  // a command may take this scene off the screen
+    isDispatching_ = true;
+    int immediate = 0;
+    do {
+        isDispatchPending_ = false;
+        dispatchCommand();
+        if (isDispatchPending_ && ++immediate >= kMaxImmediateCommands) {
+            engine::logf(engine::kLogWarn, kTag,
+                         "event %d stopped: %d commands in a row without waiting",
+                         runningEvent_ ? runningEvent_->getEventNo() : -1, immediate);
+            isDispatchPending_ = false;
+            endEvent();
+        }
+    } while (isDispatchPending_);
+    isDispatching_ = false;
+    release();
+}
+
+void Dungeon::dispatchCommand() {
+    if (!runningEvent_) {
+        endEvent();
+        return;
+    }
+    isEventRunning_ = true;
+    setDisableMenuWindow();
+    hiddenMapDisplay();
+
+    const std::string text =
+        getEventText(runningEvent_->getEventNo(), runningEvent_->getCommandIndex());
+    // A message stays on screen under a following choice or inn.
+    if (!startsWith(text, "#選択肢:") && !startsWith(text, "#宿屋:")) {
+        popDownMessageWindow();
+    }
+    // A jump button shows only while messages do.
+    if (startsWith(text, "#メッセージ:")) {
+        viewJumpButtonWindow();
+    } else {
+        hiddenJumpButtonWindow();
+    }
+    const EventCommand* command = findEventCommand(text);
+    if (command == nullptr) {
+        endEvent();  // an empty column is the normal end of a script
+        return;
+    }
+    (this->*command->handler)(text);
+}
+
+void Dungeon::runNextEvent() {
+    if (runningEvent_) {
+        runningEvent_->setCommandIndex(runningEvent_->getCommandIndex() + 1);
+    }
+    runEvent();
+}
+
+void Dungeon::endEvent() {
+    isEventRunning_ = false;
+    runningEvent_ = nullptr;
+    for (const auto& event : events_) {
+        event->setCommandIndex(0);
+    }
+    popDownMessageWindow();
+    popDownJumpButtonWindow();
+    setEnableMenuWindow();
+    visibleMapDisplay();
+}
+
+void Dungeon::runEventUnavailable(const std::string& text) {
+    engine::logf(engine::kLogWarn, kTag, "command not available yet, event ends: %s",
+                 text.substr(0, text.find('\n')).c_str());
+    endEvent();
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/log.h"
+#include "game/field/dungeon.h"
+#include "game/field/event_command_table.h"
+#include "tests/field/script_fixture.h"
+
+namespace {
+
+using scripttest::FixtureEvent;
+
+TEST(EventCommandTable, HoldsEveryKeywordOnceAndMatchesOnlyTheWholeKeyword) {
+    const auto table = game::eventCommandTable();
+    EXPECT_EQ(table.size(), 58u);
+    for (const auto& command : table) {
+        EXPECT_TRUE(command.keyword.starts_with("#") && command.keyword.ends_with(":"))
+            << command.keyword;
+        EXPECT_EQ(game::findEventCommand(std::string(command.keyword) + "x\n"), &command)
+            << command.keyword;  // no keyword is the beginning of another
+    }
+    for (const char* text :
+         {"", "#フラグ", "＃フラグ:a", " #フラグ:a", "#ふらぐ:", "メッセージ:"}) {
+        EXPECT_EQ(game::findEventCommand(text), nullptr) << text;
+    }
+}
+
+// Scripts that run through without waiting: each ends within the one call that starts it.
+class ImmediateScripts : public scripttest::ScriptTest {
+  protected:
+    void SetUp() override {
+        boot({
+            {9001, 3, 3, {"#フラグ:door\n値:1", "#イベント無効:", "#フラグ:\nkey:2\nbox:3"}},
+            {9002, 4, 3, {"#フラグ:a\n値:1", "#フラグ b\n値:2", "#フラグ:c\n値:3"}},
+            {9003, 6, 3, {"＃フラグ:full\n値:1"}},
+            {9004, 7, 3, {"#フラグ:twice\n初期値:5\n値:1\n値:2", "#フラグ:k\n値:1\n値:2"}},
+            {9005, 2, 5, {"#フラグ:\ntalk_elder\nquest:1:2\n#フラグ:x"}},
+            {9006, 8, 5, {"#フラグ:spaced  \n値:  7  ", "#フラグ:\n", "#フラグ:only"}},
+        });
+        enterMap();
+    }
+};
+
+TEST_F(ImmediateScripts, RunToTheirEndWithinOneCallAndHandTheMenuBack) {
+    struct Case {
+        int event;
+        std::vector<std::pair<std::string, std::string>> flags;  // expected values
+    };
+    const Case cases[] = {
+        {9001, {{"door", "1"}, {"key", "2"}, {"box", "3"}}},
+        // A keyword without its colon is no command: the script ends there.
+        {9002, {{"a", "1"}, {"b", "<none>"}, {"c", "<none>"}}},
+        {9003, {{"full", "<none>"}}},
+        // Only the first occurrence of a key counts, also inside a longer word.
+        {9004, {{"twice", "5"}, {"k", "1"}}},
+        // Block lines: a line without ":" names itself; the value runs to the line's end.
+        {9005, {{"talk_elder", "talk_elder"}, {"quest", "1:2"}, {"#フラグ", "<none>"}}},
+        {9006, {{"spaced", "7"}, {"only", "<none>"}}},
+    };
+    for (const Case& c : cases) {
+        start(c.event);
+        game::Dungeon* d = dungeon();
+        EXPECT_FALSE(d->isEventRunning()) << c.event;
+        EXPECT_EQ(d->getRunningEvent(), nullptr) << c.event;
+        EXPECT_EQ(d->getEvent(c.event)->getCommandIndex(), 0) << c.event;
+        EXPECT_TRUE(menuEnabled()) << c.event;
+        for (const auto& [name, value] : c.flags) {
+            EXPECT_EQ(flag(name), value) << c.event << " " << name;
+        }
+    }
+    // The running event took itself off the map and still went on to its last command.
+    EXPECT_FALSE(dungeon()->getEvent(9001)->isVisible());
+    EXPECT_EQ(dungeon()->getEvent(9001)->getStartMethod(), 0);
+}
+
+TEST_F(ImmediateScripts, AfterAnEventTheHeroWalksAgain) {
+    start(9001);
+    host_->tap(screenPointOf(engine::Vec2(5, 6)));
+    EXPECT_TRUE(host_->stepUntil(
+        [this] { return dungeon()->getHero()->getTilePos() == engine::Vec2(5, 6); }, 120));
+}
+
+class LoopingScripts : public scripttest::ScriptTest {
+  protected:
+    void SetUp() override {
+        boot({
+            {9010, 3, 3, {"#ジャンプ:1"}},
+            {9011, 4, 3, {"#フラグ:visits\n値:1", "#ジャンプ:1\n誰:9012"}},
+            {9012, 6, 3, {"#ジャンプ:1\n誰:9011"}},
+            {9013, 7, 3, {"#フラグ:done\n値:1"}},
+        });
+        enterMap();
+    }
+};
+
+TEST_F(LoopingScripts, AScriptThatNeverWaitsIsStoppedAndTheGameGoesOn) {
+    for (int event : {9010, 9011}) {
+        const size_t logsBefore = host_->logs().size();
+        start(event);
+        EXPECT_FALSE(dungeon()->isEventRunning()) << event;
+        EXPECT_EQ(dungeon()->getRunningEvent(), nullptr) << event;
+        bool logged = false;
+        for (size_t i = logsBefore; i < host_->logs().size(); ++i) {
+            logged |= host_->logs()[i].text.find("without waiting") != std::string::npos;
+        }
+        EXPECT_TRUE(logged) << event;
+    }
+    EXPECT_EQ(dungeon()->getEvent(9012)->getCommandIndex(), 0);
+    host_->stepFrames(5);
+    start(9013);
+    EXPECT_EQ(flag("done"), "1");
+}
+
+}  // namespace
