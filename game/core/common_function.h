@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class Label;
 class MenuItem;
+class RenderTexture;
 class Sprite;
 }  // namespace engine
 
@@ -120,6 +122,21 @@ class CommonFunction {
     // Local time as "%d/%d/%d %02d:%02d".
     static std::string convertTimeToSaveFormatStr(long time);
     static std::string convertVectorIntToString(const std::vector<int>& list);
+
+    // ---- Sharing and review through the host activity (common_function_share.cpp) ----
+
+    using ScreenShotCallback =
+        std::function<void(engine::RenderTexture* texture, const std::string& path)>;
+    static void openReview();
+    // Shares the message with the hashtag line and a screenshot of the running scene, once
+    // the picture is written; `second` is not used.
+    static void openTwitter(const std::string& message, const std::string& second);
+    // The same share without the hashtag line and without a picture.
+    static void openLINE(const std::string& message);
+    // Draws the running scene at twice the design size into `fileName` in the writable
+    // directory; `callback` gets the full path on a later frame, never when nothing was
+    // written (then false).
+    static bool saveScreenShot(const std::string& fileName, ScreenShotCallback callback);
 
     // ---- Mail list and daily login check ----
 

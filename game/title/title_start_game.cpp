@@ -1,0 +1,194 @@
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/look_actions.h"
+#include "engine/actions/motion_actions.h"
+#include "engine/director/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/scene/label.h"
+#include "engine/scene/layer_color.h"
+#include "engine/ui/menu.h"
+#include "game/core/common_function.h"
+#include "game/core/data_base.h"
+#include "game/core/game_application.h"
+#include "game/field/dungeon.h"
+#include "game/title/invisible_button.h"
+#include "game/title/title.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTag = "Title";
+constexpr const char* kNewHeroName = "？？？？";
+constexpr const char* kNewHeroSex = "男";
+constexpr int kNewHeroGrowthType = 6;
+constexpr const char* kFirstMapType = "dungeon";
+constexpr const char* kFirstMapName = "开篇";
+constexpr int kFirstMapX = 5;
+constexpr int kFirstMapY = 5;
+constexpr float kLoadingFade = 0.5f;
+constexpr float kFieldFade = 1.0f;
+
+// A slot file that was copied into the working save still has to hold a game to count as
+// loaded: a damaged file unscrambles to something that is no database.
+bool workingSaveHoldsGame() {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    bool holds = false;
+    if (DataBase::openDb(&db) == 1 &&
+        DataBase::runSql(&db, &stmt, "SELECT count(*) FROM save.table_save WHERE no = 0 ") == 1) {
+        holds = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0;
+    }
+    DataBase::closeDb(&db, &stmt);
+    return holds;
+}
+
+bool loadSlot(int n) {
+    return DataBase::loadDbFile(n) && workingSaveHoldsGame();
+}
+
+// The new game that follows a failed load saves into the slot: whatever file stands there is
+// renamed beside it first, so nothing the player had is overwritten.
+void keepSlotFileAside(int n, const char* why) {
+    const std::string slot = DataBase::savePath(std::to_string(n));
+    if (!engine::FileUtils::instance().isFileExist(slot)) {
+        return;
+    }
+    std::string aside = slot + ".unreadable";
+    for (int i = 2; engine::FileUtils::instance().isFileExist(aside); ++i) {
+        aside = slot + ".unreadable-" + std::to_string(i);
+    }
+    if (std::rename(slot.c_str(), aside.c_str()) == 0) {
+        engine::logf(engine::kLogWarn, kTag, "save slot %d %s; the file is kept as %s", n, why,
+                     aside.c_str());
+    } else {
+        engine::logf(engine::kLogError, kTag, "save slot %d %s; the file could not be set aside", n,
+                     why);
+    }
+}
+
+void writeNewGameRow(int gameNo) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (DataBase::openDb(&db) == 1) {
+        DataBase::execSql(
+            &db,
+            "INSERT OR REPLACE INTO save.table_save(no, game_no, sex, player_name, map_type, "
+            "map_name, map_pos_x, map_pos_y, current_bgm, nearest_facility_map_type, "
+            "nearest_facility_map_name, nearest_facility_map_pos_x, nearest_facility_map_pos_y ) "
+            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+            {std::int64_t{0}, std::int64_t{gameNo}, std::string(kNewHeroSex),
+             std::string(kNewHeroName), std::string(kFirstMapType), std::string(kFirstMapName),
+             std::int64_t{kFirstMapX}, std::int64_t{kFirstMapY}, std::string(),
+             std::string(kFirstMapType), std::string(kFirstMapName), std::int64_t{kFirstMapX},
+             std::int64_t{kFirstMapY}});
+    }
+    DataBase::closeDb(&db, &stmt);
+}
+
+}  // namespace
+
+bool Title::preparationDungeon(StartMethod method) {
+    if (selectedSlot < 1 || selectedSlot > slotCount || method == nullptr) {
+        return false;
+    }
+    CommonFunction::playEffect("decision.m4a");
+    // Swallows every further tap while the game is being prepared.
+    addChild(createMenuAtOrigin(createInvisibleButton(winSize, centre(), {}, 0)), 100);
+
+    engine::LayerColor* fade =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), winSize.width, winSize.height);
+    addChild(fade, 105);
+    if (engine::Label* loading = CommonFunction::createLabel("ＮＯＷ　ＬＯＡＤＩＮＧ...", 16)) {
+        loading->setPosition(winSize.width / 2, winSize.height / 2 + 25);
+        loading->setOpacity(0);
+        fade->addChild(loading);
+        loading->runAction(engine::Sequence::create(engine::DelayTime::create(0.25f),
+                                                    engine::FadeIn::create(0.25f)));
+    }
+    fade->runAction(
+        engine::Sequence::create(engine::FadeIn::create(kLoadingFade),
+                                 engine::CallFunc::create([this, method] { (this->*method)(); })));
+    return true;
+}
+
+void Title::startNewGame() {
+    CommonFunction::stopBackgroundMusic();
+    app->const_game_set.game_no = selectedSlot;
+    DataBase::removeDbFile(0);
+    DataBase::loadDbFile(0);
+    DataBase::createDb();
+    writeNewGameRow(selectedSlot);
+    CommonFunction::loadGame();
+
+    STRUCT_STATUS_DATA& leader = app->current_game_set.party[0];
+    leader.no = 0;
+    leader.lv = 1;
+    if (CommonFunction::setDefaultStatus(0) == 1) {
+        leader.no = -1;
+        leader.lv = 0;
+    }
+    CommonFunction::setEntryParty(0);
+    CommonFunction::setIsLeaveParty(0, false);
+    app->current_game_set.sex = kNewHeroSex;
+    app->current_game_set.player_growth_type = kNewHeroGrowthType;
+    goDungeon();
+}
+
+void Title::startContinueGame() {
+    if (!loadSlot(selectedSlot)) {
+        keepSlotFileAside(selectedSlot, "cannot be loaded");
+        startNewGame();
+        return;
+    }
+    app->const_game_set.game_no = selectedSlot;
+    CommonFunction::loadGame();
+    app->current_game_set.is_game_loaded = true;
+    goDungeon();
+}
+
+void Title::startLatestGame() {
+    if (!loadSlot(0)) {
+        keepSlotFileAside(0, "(the latest game) cannot be loaded");
+        keepSlotFileAside(selectedSlot, "gets the new game that replaces the latest one");
+        startNewGame();
+        return;
+    }
+    app->const_game_set.game_no = 0;
+    CommonFunction::loadGame();
+    app->current_game_set.is_game_loaded = true;
+    app->const_game_set.game_no = selectedSlot;
+    goDungeon();
+}
+
+void Title::goDungeon() {
+    app->current_game_set.transition_duration = 1.0f;
+    engine::Scene* field = Dungeon::scene();
+    if (field == nullptr) {
+        engine::log(engine::kLogError, kTag, "the field scene could not be made");
+        return;
+    }
+    engine::Director::getInstance().replaceScene(
+        field, engine::Transition::fade(kFieldFade, engine::Color3B::BLACK));
+}
+
+void Title::startNewGameWrapper() {
+    preparationDungeon(&Title::startNewGame);
+}
+
+void Title::startContinueGameWrapper() {
+    preparationDungeon(&Title::startContinueGame);
+}
+
+void Title::startLatestGameWrapper() {
+    selectedSlot = latestGameNo;
+    preparationDungeon(&Title::startLatestGame);
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include <filesystem>
+#include <fstream>
+
+#include "game/core/common_function.h"
+#include "game/core/data_base.h"
+#include "tests/title/title_fixture.h"
+
+namespace game::title_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using StartGame = TitleTest;
+
+TEST_F(StartGame, NewGameInSlotTwoEntersTheFieldWithTheFreshHero) {
+    openSlotWindow();
+    ASSERT_TRUE(tapSlot(2));
+    ASSERT_TRUE(tapText("是"));
+    // Loading: the fade and its caption, then the field.
+    ASSERT_NE(host->findLabel("ＮＯＷ　ＬＯＡＤＩＮＧ..."), nullptr);
+    ASSERT_NE(waitForField(), nullptr);
+
+    GameApplication& app = host->app();
+    EXPECT_EQ(app.const_game_set.game_no, 2);
+    const auto& party = app.current_game_set.party;
+    EXPECT_EQ(party[0].no, 0);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(party[i].no, -1) << "party slot " << i;
+    }
+    EXPECT_EQ(app.current_game_set.sex, "男");
+    EXPECT_EQ(app.current_game_set.player_growth_type, 6);
+    EXPECT_EQ(app.current_game_set.player_name, "？？？？");
+    EXPECT_EQ(party[0].name, "？？？？");
+    EXPECT_FALSE(party[0].is_leave_party);
+    EXPECT_FLOAT_EQ(app.current_game_set.transition_duration, 1.0f);
+
+    // The working save's first row holds the fixed start; the hero's row is written.
+    auto rows = host->queryWorkingSave(
+        "SELECT game_no, sex, player_name, map_type, map_name, map_pos_x, map_pos_y, "
+        "nearest_facility_map_type, nearest_facility_map_name FROM table_save WHERE no = 0");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"2", "男", "？？？？", "dungeon", "开篇", "5", "5",
+                                                 "dungeon", "开篇"}));
+    EXPECT_EQ(host->queryWorkingSave("SELECT no FROM table_character").size(), 1u);
+
+    // Later saves of this game go to slot 2.
+    ASSERT_TRUE(CommonFunction::saveGame());
+    EXPECT_EQ(host->querySlot(2, "SELECT game_no FROM table_save WHERE no = 0"),
+              (testing_support::TestHost::Rows{{"2"}}));
+    EXPECT_FALSE(host->dataExists(".save/1"));
+    EXPECT_FALSE(host->dataExists(".save/3"));
+}
+
+TEST_F(StartGame, ASecondTapDuringTheLoadingFadeDoesNothing) {
+    openSlotWindow();
+    ASSERT_TRUE(tapSlot(1));
+    ASSERT_TRUE(tapText("是"));
+    const size_t effects = host->audio().effectPaths().size();
+    // The old "是" and a slot row lie under the fade's swallowing button.
+    host->tap(240, 88);
+    host->stepFrames(2);
+    host->tap(133, 243);
+    host->stepFrames(2);
+    EXPECT_EQ(host->audio().effectPaths().size(), effects);
+    EXPECT_EQ(title()->getSelectedSlot(), 1);
+    ASSERT_NE(waitForField(), nullptr);
+    EXPECT_EQ(host->app().const_game_set.game_no, 1);
+}
+
+TEST_F(StartGame, ContinueLoadsTheSavedSlot) {
+    ASSERT_NE(startFromSlot(3), nullptr);
+    host->app().current_game_set.money = 4321;
+    host->app().current_game_set.player_name = "あい";
+    ASSERT_TRUE(CommonFunction::saveGame());
+    backToTitle();
+    host->app().current_game_set.money = 0;
+
+    openSlotWindow();
+    ASSERT_NE(host->findLabel("あい"), nullptr);  // the slot's summary
+    ASSERT_TRUE(tapSlot(3));
+    ASSERT_NE(host->findLabel("要读取存档３继续游戏吗？"), nullptr);
+    ASSERT_TRUE(tapText("是"));
+    ASSERT_NE(waitForField(), nullptr);
+    EXPECT_EQ(host->app().const_game_set.game_no, 3);
+    EXPECT_EQ(host->app().current_game_set.money, 4321);
+    EXPECT_EQ(host->app().current_game_set.player_name, "あい");
+}
+
+TEST_F(StartGame, LatestResumesTheWorkingCopyAndLaterSavesGoToItsSlot) {
+    ASSERT_NE(startFromSlot(3), nullptr);
+    host->app().current_game_set.money = 100;
+    ASSERT_TRUE(CommonFunction::saveGame());
+    // Played on after the save: only the latest-game copy (slot 0) has it.
+    host->app().current_game_set.money = 777;
+    ASSERT_TRUE(CommonFunction::saveGameToTmpNo());
+    backToTitle();
+    EXPECT_EQ(title()->getLatestGameNo(), 3);
+
+    openSlotWindow();
+    ASSERT_TRUE(tapText("最新"));
+    ASSERT_NE(host->findLabel("要读取最新的中断存档"), nullptr);
+    ASSERT_TRUE(tapText("是"));
+    ASSERT_NE(waitForField(), nullptr);
+    EXPECT_EQ(host->app().current_game_set.money, 777);
+    EXPECT_EQ(host->app().const_game_set.game_no, 3);
+    ASSERT_TRUE(CommonFunction::saveGame());
+    EXPECT_EQ(host->querySlot(3, "SELECT money FROM table_save WHERE no = 0"),
+              (testing_support::TestHost::Rows{{"777"}}));
+}
+
+TEST_F(StartGame, NoLatestButtonWithoutAWorkingSave) {
+    openSlotWindow();
+    EXPECT_EQ(title()->getLatestGameNo(), -1);
+    EXPECT_EQ(dataWindow()->getChildByTag(Title::kTagLatestWindow), nullptr);
+}
+
+TEST_F(StartGame, AnUnreadableSlotIsKeptAsideBeforeANewGameTakesIt) {
+    ASSERT_NE(startFromSlot(2), nullptr);
+    ASSERT_TRUE(CommonFunction::saveGame());
+    backToTitle();
+    // Damaged on disk after the summaries were read.
+    const std::string slot = host->dataPath(".save/2");
+    { std::ofstream(slot, std::ios::binary | std::ios::trunc) << "not a save at all"; }
+
+    openSlotWindow();
+    ASSERT_TRUE(tapSlot(2));
+    ASSERT_TRUE(tapText("是"));
+    ASSERT_NE(waitForField(), nullptr);
+    // A new game runs in slot 2, and the damaged file is still there beside it.
+    EXPECT_EQ(host->app().const_game_set.game_no, 2);
+    EXPECT_EQ(host->app().current_game_set.player_name, "？？？？");
+    std::ifstream aside(slot + ".unreadable", std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(aside)), {});
+    EXPECT_EQ(kept, "not a save at all");
+    bool logged = false;
+    for (const auto& line : host->logs()) {
+        logged |= line.text.find("save slot 2 cannot be loaded") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    ASSERT_TRUE(CommonFunction::saveGame());
+    EXPECT_TRUE(fs::exists(slot + ".unreadable"));
+}
+
+}  // namespace
+}  // namespace game::title_test
