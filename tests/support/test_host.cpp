@@ -36,13 +36,8 @@ std::string makeTempDir() {
     return pattern + "/";
 }
 
-// The built sample assets beside the test programs' folder (<build>/tests/x_tests ->
-// <build>/assets), the folder the build's CROWNBAND_TEST_ASSETS names.
-std::string builtAssets() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path().parent_path() / "assets").string();
-}
+// The sample assets the build writes.
+std::string builtAssets() { return CROWNBAND_TEST_ASSETS; }
 
 engine::Bytes readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
