@@ -78,11 +78,9 @@ engine::SdlRenderer* FrameHost::renderer() {
 void FrameHost::layoutFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(windowSdl_, &w, &h);
-    engine::Size design = engine::Director::getInstance().getWinSize();
-    windowRenderer_->setFrameLayout(w, h, design.width, design.height);
-    if (engine::View* view = engine::Director::getInstance().getView()) {
-        view->setFrameSize(engine::Size(float(w), float(h)));
-    }
+    engine::View* view = engine::Director::getInstance().getView();
+    view->setFrameSize(engine::Size(float(w), float(h)));
+    windowRenderer_->setFrameLayout(view->getShowAll());
 }
 
 bool FrameHost::pumpEvents() {
@@ -100,7 +98,8 @@ bool FrameHost::pumpEvents() {
             int ww = 1, wh = 1, ow = 1, oh = 1;
             SDL_GetWindowSize(window_, &ww, &wh);
             SDL_GetRendererOutputSize(windowSdl_, &ow, &oh);
-            return windowRenderer_->frameToDesign(x * float(ow) / ww, y * float(oh) / wh);
+            return engine::Director::getInstance().getView()->frameToDesign(
+                engine::Vec2(x * float(ow) / ww, y * float(oh) / wh));
         };
         switch (e.type) {
             case SDL_QUIT:

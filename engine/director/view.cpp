@@ -1,6 +1,7 @@
 #include "engine/director/view.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -10,30 +11,38 @@ View* View::create(const std::string& name, const Size& frameSize) {
     return view;
 }
 
-float View::getScale() const {
-    if (designSize_.width <= 0 || designSize_.height <= 0) {
-        return 1;
+ShowAll ShowAll::fit(const Size& frame, const Size& design) {
+    float scale = 1;
+    if (design.width > 0 && design.height > 0) {
+        scale = std::max(0.0f, std::min(frame.width / design.width, frame.height / design.height));
+        if (scale >= 1) {
+            scale = std::floor(scale);
+        }
     }
-    return std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    ShowAll layout;
+    float w = design.width * scale;
+    float h = design.height * scale;
+    layout.scale = scale;
+    layout.viewport =
+        Rect(std::round((frame.width - w) * 0.5f), std::round((frame.height - h) * 0.5f), w, h);
+    return layout;
 }
 
-Rect View::getViewport() const {
-    float s = getScale();
-    float w = designSize_.width * s;
-    float h = designSize_.height * s;
-    return {(frameSize_.width - w) / 2, (frameSize_.height - h) / 2, w, h};
+Vec2 ShowAll::frameToDesign(const Vec2& p) const {
+    if (scale <= 0) {
+        return {};  // a frame with no area shows nothing
+    }
+    return {(p.x - viewport.origin.x) / scale, (viewport.getMaxY() - p.y) / scale};
 }
 
-Vec2 View::frameToDesign(const Vec2& p) const {
-    Rect vp = getViewport();
-    float s = getScale();
-    return {(p.x - vp.origin.x) / s, (vp.origin.y + vp.size.height - p.y) / s};
+Vec2 ShowAll::designToFrame(const Vec2& d) const {
+    return {viewport.origin.x + d.x * scale, viewport.getMaxY() - d.y * scale};
 }
 
-Vec2 View::designToFrame(const Vec2& d) const {
-    Rect vp = getViewport();
-    float s = getScale();
-    return {vp.origin.x + d.x * s, vp.origin.y + vp.size.height - d.y * s};
+AffineTransform ShowAll::designToFrameTransform() const {
+    // y up in design points, y down in pixels.
+    return AffineTransform::translation(viewport.origin.x, viewport.getMaxY()) *
+           AffineTransform::scaling(scale, -scale);
 }
 
 }  // namespace engine

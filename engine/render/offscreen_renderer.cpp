@@ -17,8 +17,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
         return;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
-    Size design = Director::getInstance().getWinSize();
-    renderer_->setFrameLayout(width, height, design.width, design.height);
+    renderer_->setFrameLayout(
+        ShowAll::fit(Size(float(width), float(height)), Director::getInstance().getWinSize()));
     previous_ = SdlRenderer::active();
     SdlRenderer::setActive(renderer_.get());
 }

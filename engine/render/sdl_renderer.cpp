@@ -58,25 +58,10 @@ void SdlRenderer::setActive(SdlRenderer* renderer) {
     gActive = renderer;
 }
 
-void SdlRenderer::setFrameLayout(int pixelWidth, int pixelHeight, float designWidth,
-                                 float designHeight) {
-    float scale = std::min(pixelWidth / designWidth, pixelHeight / designHeight);
-    if (scale >= 1) {
-        scale = std::floor(scale);  // whole scales keep pixel art sharp
-    }
-    frameScale_ = scale;
-    float ox = std::round((pixelWidth - designWidth * scale) * 0.5f);
-    float oy = std::round((pixelHeight - designHeight * scale) * 0.5f);
-    frameArea_ = Rect(ox, oy, designWidth * scale, designHeight * scale);
-    // y up in design points, y down in pixels.
-    outputs_.front().designToPixel = AffineTransform::translation(ox, oy + designHeight * scale) *
-                                     AffineTransform::scaling(scale, -scale);
+void SdlRenderer::setFrameLayout(const ShowAll& layout) {
+    frameArea_ = layout.viewport;
+    outputs_.front().designToPixel = layout.designToFrameTransform();
     outputs_.front().clips.clear();
-}
-
-Vec2 SdlRenderer::frameToDesign(float px, float py) const {
-    auto inverse = outputs_.front().designToPixel.inverted();
-    return inverse ? inverse->apply(Vec2(px, py)) : Vec2();
 }
 
 void SdlRenderer::beginFrame(const Color4B& color) {

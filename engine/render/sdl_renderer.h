@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/director/view.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/renderer.h"
 
@@ -25,11 +26,8 @@ class SdlRenderer : public Renderer {
     // Drops every texture upload made on the renderer; drawing stops.
     void detach();
 
-    // Show-all: uniform scale min(w/dw, h/dh), whole when it is at least 1, centred.
-    void setFrameLayout(int pixelWidth, int pixelHeight, float designWidth, float designHeight);
-    float frameScale() const { return frameScale_; }
-    // Frame pixel (y down) to design point (y up).
-    Vec2 frameToDesign(float px, float py) const;
+    // Where the design area lies in the frame (the view's show-all mapping).
+    void setFrameLayout(const ShowAll& layout);
 
     // Starts a frame: clears the output to `color` (the letter-box bars stay black).
     void beginFrame(const Color4B& color);
@@ -75,8 +73,7 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* renderer_;
     std::vector<Output> outputs_;  // the frame first, then nested targets
-    float frameScale_ = 1;
-    Rect frameArea_;  // the design area in frame pixels
+    Rect frameArea_;               // the design area in frame pixels
     int drawCalls_ = 0;
 };
 

@@ -252,6 +252,14 @@ TEST(View, ShowAllScalesUniformlyAndCentres) {
         {{960, 960}, 2, {800, 0}, {320, 480}},
         // Taller: bars above and below.
         {{320, 600}, 1, {0, 540}, {0, 0}},
+        // Not a multiple of the design size: the largest whole scale that fits, centred.
+        {{500, 700}, 1, {90, 590}, {0, 0}},
+        {{500, 700}, 1, {410, 110}, {320, 480}},
+        {{1000, 1000}, 2, {180, 980}, {0, 0}},
+        {{1000, 1000}, 2, {500, 500}, {160, 240}},
+        // Smaller than 1x: a fractional scale.
+        {{160, 300}, 0.5f, {0, 270}, {0, 0}},
+        {{160, 300}, 0.5f, {80, 150}, {160, 240}},
     };
     for (const Case& c : cases) {
         RefPtr<View> view(View::create("crownband", c.frame));
