@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/core/common_function.h"
-#include "game/core/effect_values.h"
 #include "game/core/game_state_access.h"
 #include "game/core/game_state_sql.h"
+#include "game/core/master_rows.h"
 
 namespace game {
 
@@ -20,36 +20,13 @@ int changedQty(int qty, int change) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxQty));
 }
 
-void readTopRow(sqlite3_stmt* row, STRUCT_SKILL_DATA_TOP& top) {
-    readText(row, 1, top.name);
-    readText(row, 2, top.element);
-    top.rare = readInt(row, 3);
-    top.buy_price = readInt(row, 4);
-    top.sell_price = readInt(row, 5);
-    readText(row, 6, top.description);
-    readText(row, 7, top.property);
+void readBottomRow(sqlite3_stmt* row, int first, STRUCT_SKILL_DATA_BOTTOM& bottom) {
+    readBottomColumns(row, first, bottom);
+    bottom.effect_no = readInt(row, first + 11);
 }
 
-void readBottomRow(sqlite3_stmt* row, STRUCT_SKILL_DATA_BOTTOM& bottom) {
-    readText(row, 1, bottom.name);
-    bottom.mp = readInt(row, 2);
-    std::string type;
-    std::string value;
-    readText(row, 3, type);
-    readText(row, 4, value);
-    bottom.type = CommonFunction::convertStringToVectorSkillType(type);
-    bottom.value = fitEffectValues(bottom.type, CommonFunction::convertStringToVectorInt(value));
-    bottom.hit = readInt(row, 5);
-    readText(row, 6, bottom.category);
-    bottom.rare = readInt(row, 7);
-    bottom.buy_price = readInt(row, 8);
-    bottom.sell_price = readInt(row, 9);
-    readText(row, 10, bottom.description);
-    readText(row, 11, bottom.property);
-    bottom.effect_no = readInt(row, 12);
-}
-
-// Appends the owned entries of capsule no read from the master; true when one was added.
+// Appends the owned entries of item or capsule no read from the master (its columns from the
+// first on); true when one was added.
 template <typename Entry, typename Reader>
 bool addOwned(std::vector<Entry>& list, const char* sql, int no, int change, Reader read) {
     MasterConnection connection;
@@ -61,8 +38,10 @@ bool addOwned(std::vector<Entry>& list, const char* sql, int no, int change, Rea
         Entry entry;
         entry.no = no;
         entry.qty = std::max(change, 0);  // a new entry takes the amount without the upper cap
-        entry.get_date = CommonFunction::getDateFormatSkillGetDate();
-        read(connection.row(), entry);
+        if constexpr (requires { entry.get_date; }) {
+            entry.get_date = CommonFunction::getDateFormatSkillGetDate();
+        }
+        read(connection.row(), 0, entry);
         list.push_back(std::move(entry));
         added = true;
     }
@@ -81,33 +60,10 @@ int CommonFunction::setItemQty(int no, int change) {
         owned->qty = changedQty(owned->qty, change);
         return 0;
     }
-    bool added = false;
-    {
-        MasterConnection connection;
-        if (connection.prepare("SELECT name, type, value, buy_price, sell_price, description, "
-                               "property FROM main.table_item WHERE no = ?1",
-                               {std::int64_t{no}})) {
-            while (connection.step()) {
-                sqlite3_stmt* row = connection.row();
-                STRUCT_ITEM_DATA item;
-                item.no = no;
-                item.qty = std::max(change, 0);
-                readText(row, 0, item.name);
-                std::string type;
-                std::string value;
-                readText(row, 1, type);
-                readText(row, 2, value);
-                item.type = convertStringToVectorSkillType(type);
-                item.value = fitEffectValues(item.type, convertStringToVectorInt(value));
-                item.buy_price = readInt(row, 3);
-                item.sell_price = readInt(row, 4);
-                readText(row, 5, item.description);
-                readText(row, 6, item.property);
-                items.push_back(std::move(item));
-                added = true;
-            }
-        }
-    }
+    const bool added = addOwned(items,
+                                "SELECT name, type, value, buy_price, sell_price, description, "
+                                "property FROM main.table_item WHERE no = ?1",
+                                no, change, readItemColumns);
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a.no < b.no; });
     // Reports only what happened: an unknown number or a closed database adds nothing.
@@ -129,9 +85,9 @@ int CommonFunction::setSkillQty(int no, int change, bool top) {
             return 0;
         }
         return addOwned(game.skill_top_list,
-                        "SELECT datetime(), name, element, rare, buy_price, sell_price, "
-                        "description, property FROM main.table_skill_top WHERE no = ?1",
-                        no, change, readTopRow)
+                        "SELECT name, element, rare, buy_price, sell_price, description, "
+                        "property FROM main.table_skill_top WHERE no = ?1",
+                        no, change, readTopColumns)
                    ? 1
                    : 0;
     }
@@ -140,9 +96,8 @@ int CommonFunction::setSkillQty(int no, int change, bool top) {
         return 0;
     }
     return addOwned(game.skill_bottom_list,
-                    "SELECT datetime(), name, mp, type, value, hit, category, rare, buy_price, "
-                    "sell_price, description, property, effect_no FROM main.table_skill_bottom "
-                    "WHERE no = ?1",
+                    "SELECT name, mp, type, value, hit, category, rare, buy_price, sell_price, "
+                    "description, property, effect_no FROM main.table_skill_bottom WHERE no = ?1",
                     no, change, readBottomRow)
                ? 1
                : 0;

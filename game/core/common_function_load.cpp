@@ -3,9 +3,9 @@
 
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/effect_values.h"
 #include "game/core/game_state_access.h"
 #include "game/core/game_state_sql.h"
+#include "game/core/master_rows.h"
 #include "game/core/skill_slot_sql.h"
 
 namespace game {
@@ -115,87 +115,46 @@ void loadParty(STRUCT_CURRENT_GAME_SET& g) {
     }
 }
 
-void loadOwnedTops(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
-    if (!c.prepare("SELECT _1.no, _1.qty, _1.get_date, _2.name, _2.element, _2.rare, "
-                   "_2.buy_price, _2.sell_price, _2.description, _2.property "
-                   "FROM save.table_skill_top AS _1 LEFT JOIN main.table_skill_top AS _2 "
-                   "ON _1.no = _2.no ")) {
+// The entries of one owned list joined to their master rows: no, qty, get_date where the entry
+// has one, then the master's columns.
+template <typename Entry, typename Reader>
+void loadOwned(MasterConnection& c, const std::string& sql, std::vector<Entry>& list,
+               Reader readMaster) {
+    if (!c.prepare(sql)) {
         return;
     }
     while (c.step()) {
         sqlite3_stmt* row = c.row();
-        STRUCT_SKILL_DATA_TOP top;
-        top.no = readInt(row, 0);
-        top.qty = readInt(row, 1);
-        readText(row, 2, top.get_date);
-        readText(row, 3, top.name);
-        readText(row, 4, top.element);
-        top.rare = readInt(row, 5);
-        top.buy_price = readInt(row, 6);
-        top.sell_price = readInt(row, 7);
-        readText(row, 8, top.description);
-        readText(row, 9, top.property);
-        g.skill_top_list.push_back(std::move(top));
+        Entry entry;
+        entry.no = readInt(row, 0);
+        entry.qty = readInt(row, 1);
+        int first = 2;
+        if constexpr (requires { entry.get_date; }) {
+            readText(row, first++, entry.get_date);
+        }
+        readMaster(row, first, entry);
+        list.push_back(std::move(entry));
     }
 }
 
-void loadOwnedBottoms(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
-    if (!c.prepare("SELECT _1.no, _1.qty, _1.get_date, _2.name, _2.mp, _2.type, _2.value, "
-                   "_2.hit, _2.category, _2.rare, _2.buy_price, _2.sell_price, _2.description, "
-                   "_2.property FROM save.table_skill_bottom AS _1 "
-                   "LEFT JOIN main.table_skill_bottom AS _2 ON _1.no = _2.no ")) {
-        return;
-    }
-    while (c.step()) {
-        sqlite3_stmt* row = c.row();
-        STRUCT_SKILL_DATA_BOTTOM bottom;
-        bottom.no = readInt(row, 0);
-        bottom.qty = readInt(row, 1);
-        readText(row, 2, bottom.get_date);
-        readText(row, 3, bottom.name);
-        bottom.mp = readInt(row, 4);
-        std::string type;
-        std::string value;
-        readText(row, 5, type);
-        readText(row, 6, value);
-        bottom.type = CommonFunction::convertStringToVectorSkillType(type);
-        bottom.value =
-            fitEffectValues(bottom.type, CommonFunction::convertStringToVectorInt(value));
-        bottom.hit = readInt(row, 7);
-        readText(row, 8, bottom.category);
-        bottom.rare = readInt(row, 9);
-        bottom.buy_price = readInt(row, 10);
-        bottom.sell_price = readInt(row, 11);
-        readText(row, 12, bottom.description);
-        readText(row, 13, bottom.property);
-        g.skill_bottom_list.push_back(std::move(bottom));
-    }
-}
-
-void loadOwnedItems(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
-    if (!c.prepare("SELECT _1.no, _1.qty, _2.name, _2.type, _2.value, _2.buy_price, "
-                   "_2.sell_price, _2.description, _2.property FROM save.table_item AS _1 "
-                   "LEFT JOIN main.table_item AS _2 ON _1.no = _2.no ")) {
-        return;
-    }
-    while (c.step()) {
-        sqlite3_stmt* row = c.row();
-        STRUCT_ITEM_DATA item;
-        item.no = readInt(row, 0);
-        item.qty = readInt(row, 1);
-        readText(row, 2, item.name);
-        std::string type;
-        std::string value;
-        readText(row, 3, type);
-        readText(row, 4, value);
-        item.type = CommonFunction::convertStringToVectorSkillType(type);
-        item.value = fitEffectValues(item.type, CommonFunction::convertStringToVectorInt(value));
-        item.buy_price = readInt(row, 5);
-        item.sell_price = readInt(row, 6);
-        readText(row, 7, item.description);
-        readText(row, 8, item.property);
-        g.item_list.push_back(std::move(item));
-    }
+void loadOwnedLists(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
+    loadOwned(c,
+              "SELECT _1.no, _1.qty, _1.get_date, _2.name, _2.element, _2.rare, "
+              "_2.buy_price, _2.sell_price, _2.description, _2.property "
+              "FROM save.table_skill_top AS _1 LEFT JOIN main.table_skill_top AS _2 "
+              "ON _1.no = _2.no ",
+              g.skill_top_list, readTopColumns);
+    loadOwned(c,
+              "SELECT _1.no, _1.qty, _1.get_date, _2.name, _2.mp, _2.type, _2.value, "
+              "_2.hit, _2.category, _2.rare, _2.buy_price, _2.sell_price, _2.description, "
+              "_2.property FROM save.table_skill_bottom AS _1 "
+              "LEFT JOIN main.table_skill_bottom AS _2 ON _1.no = _2.no ",
+              g.skill_bottom_list, readBottomColumns);
+    loadOwned(c,
+              "SELECT _1.no, _1.qty, _2.name, _2.type, _2.value, _2.buy_price, "
+              "_2.sell_price, _2.description, _2.property FROM save.table_item AS _1 "
+              "LEFT JOIN main.table_item AS _2 ON _1.no = _2.no ",
+              g.item_list, readItemColumns);
 }
 
 void loadKnownCharacters(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
@@ -264,9 +223,7 @@ void CommonFunction::loadGame() {
     {
         MasterConnection connection;
         if (connection.isOpen()) {
-            loadOwnedTops(connection, g);
-            loadOwnedBottoms(connection, g);
-            loadOwnedItems(connection, g);
+            loadOwnedLists(connection, g);
             loadKnownCharacters(connection, g);
             loadLoadouts(connection, g);
         }

@@ -1,8 +1,8 @@
 #include "game/core/skill_slot_sql.h"
 
 #include "game/core/common_function.h"
-#include "game/core/effect_values.h"
 #include "game/core/game_state_sql.h"
+#include "game/core/master_rows.h"
 
 namespace game {
 
@@ -44,12 +44,7 @@ void readSkillSlot(sqlite3_stmt* row, int c, STRUCT_EQUIP_SKILL_DATA_TOP& top,
     bottom.no = readInt(row, c + 6);
     readText(row, c + 7, bottom.name);
     bottom.mp = readInt(row, c + 8);
-    std::string type;
-    std::string value;
-    readText(row, c + 9, type);
-    readText(row, c + 10, value);
-    bottom.type = CommonFunction::convertStringToVectorSkillType(type);
-    bottom.value = fitEffectValues(bottom.type, CommonFunction::convertStringToVectorInt(value));
+    readEffects(row, c + 9, bottom.type, bottom.value);
     bottom.hit = readInt(row, c + 11);
     readText(row, c + 12, bottom.category);
     bottom.rare = readInt(row, c + 13);
