@@ -83,8 +83,10 @@ class ScriptTest : public ::testing::Test {
         g.map_pos = heroTile;
         g.player_file_source = "charas/player_male.png";
         g.party[0].no = 0;
-        host_->director().replaceScene(game::Dungeon::scene());
-        ASSERT_TRUE(host_->stepUntil([this] { return dungeon() != nullptr; }));
+        engine::Scene* scene = game::Dungeon::scene();
+        host_->director().replaceScene(scene);
+        ASSERT_TRUE(host_->stepUntil(
+            [&] { return host_->director().getRunningScene() == scene && dungeon(); }));
         ASSERT_TRUE(host_->stepUntil([this] { return !dungeon()->isTouchLocked(); }, 300));
     }
 
