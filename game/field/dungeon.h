@@ -92,7 +92,10 @@ class Dungeon : public engine::Layer {
     int getObstacleAt(const engine::Vec2& tile) const;   // 0 outside the map
     int getMapWidth() const { return mapWidth_; }
     int getMapHeight() const { return mapHeight_; }
-    engine::TileMap* getMap() const { return map_; }
+    // The node that moves under the map view: the tile map, or an empty stand-in when the map
+    // file could not be loaded.
+    engine::Node* getMap() const { return map_; }
+    engine::TileMap* getTileMap() const { return tileMap_; }
     const engine::Rect& getMapViewRect() const { return mapViewRect_; }
 
     // ---- Walking and route search (dungeon_walk.cpp) ----
@@ -184,9 +187,9 @@ class Dungeon : public engine::Layer {
     void setBattleStaging(int staging) { battleStaging_ = staging; }
     int getEventZOrder() const { return eventZOrder_; }
 
-  protected:
     Dungeon() = default;
 
+  protected:
     // ---- Construction steps (dungeon_scene.cpp) ----
     void buildBands();
     void readMapRow(const std::string& mapName);
@@ -196,6 +199,8 @@ class Dungeon : public engine::Layer {
     void loadEvents(const std::string& mapName);
     void chooseAutoEvent();
     void buildMenuBar();
+    // The text of command `index` (0-based) of event `no`; "" when there is none.
+    static std::string readCommandText(int no, int index);
     void startScreenChange(const engine::Vec2& step);
     // Walk ended on N: the walker's steps 11 to 13 (dungeon_walk.cpp).
     void arriveOnTile(const engine::Vec2& previous);
@@ -207,7 +212,8 @@ class Dungeon : public engine::Layer {
 
     // ---- Scene state ----
     engine::RefPtr<engine::TouchListener> touchListener_;
-    engine::TileMap* map_ = nullptr;  // child of this layer
+    engine::Node* map_ = nullptr;         // child of this layer
+    engine::TileMap* tileMap_ = nullptr;  // the same node when the map loaded
     engine::Rect mapViewRect_{0, 100, 320, 320};
     int mapWidth_ = 0;
     int mapHeight_ = 0;
@@ -218,6 +224,7 @@ class Dungeon : public engine::Layer {
     float encount_ = 0;
     std::string enemyGroups_;
     int battleStaging_ = -1;
+    std::string mapFile_;
     int eventZOrder_ = 1;
     std::vector<engine::RefPtr<CEvent>> events_;  // the hero first, then table order
     CEvent* hero_ = nullptr;
