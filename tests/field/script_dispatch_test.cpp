@@ -113,4 +113,82 @@ TEST_F(LoopingScripts, AScriptThatNeverWaitsIsStoppedAndTheGameGoesOn) {
     EXPECT_EQ(flag("done"), "1");
 }
 
+class WaitingScripts : public scripttest::ScriptTest {
+  protected:
+    void SetUp() override {
+        boot({
+            {9020, 3, 3, {"#メッセージ:\n请选择", "#選択肢:\n是:3\n否:3"}},
+            {9021, 4, 3, {"#メッセージ:\n住一晚吧", "#宿屋:10"}},
+            {9022, 6, 3, {"#メッセージ:\n走吧", "#移動:絶対\n誰:PLAYER"}},
+            {9023, 7, 3, {"#メッセージ:\n第一", "#メッセージ:\n第二"}},
+        });
+        enterMap();
+    }
+
+    std::string firstLine() const {
+        const auto lines = dungeon()->getMessageTextVector();
+        return lines.empty() ? "<no window>" : lines[0];
+    }
+    // Completes the page and turns it.
+    void readPage() {
+        tap();
+        tap();
+    }
+};
+
+TEST_F(WaitingScripts, AMessageStaysUnderAChoiceOrAnInnAndGoesBeforeAnythingElse) {
+    struct Case {
+        int event;
+        bool kept;
+    };
+    const Case cases[] = {{9020, true}, {9021, true}, {9022, false}};
+    for (const Case& c : cases) {
+        // The next command is not built yet and ends the event; what matters is whether the
+        // window was still there when its handler ran.
+        bool shownAtHandler = false;
+        engine::setLogSink([&](int, std::string_view, std::string_view text) {
+            if (text.find("not available") != std::string_view::npos) {
+                shownAtHandler = dungeon()->getChildByTag(game::Dungeon::kTagMessageWindow);
+            }
+        });
+        start(c.event);
+        readPage();
+        engine::setLogSink(nullptr);
+        EXPECT_EQ(shownAtHandler, c.kept) << c.event;
+        EXPECT_FALSE(dungeon()->isEventRunning()) << c.event;
+    }
+}
+
+TEST_F(WaitingScripts, AnEventStartedAgainBeginsAtItsFirstCommand) {
+    start(9023);
+    readPage();
+    tap();
+    EXPECT_EQ(firstLine(), "第二");
+    readPage();
+    EXPECT_FALSE(dungeon()->isEventRunning());
+    start(9023);
+    tap();
+    EXPECT_EQ(firstLine(), "第一");
+
+    // Ended from outside while it waits on its second command.
+    readPage();
+    dungeon()->endEvent();
+    EXPECT_EQ(firstLine(), "<no window>");
+    EXPECT_EQ(dungeon()->getEvent(9023)->getCommandIndex(), 0);
+    start(9023);
+    tap();
+    EXPECT_EQ(firstLine(), "第一");
+}
+
+TEST_F(WaitingScripts, AMessageWithoutARunningEventEndsWithItsLastTap) {
+    game::Dungeon* d = dungeon();
+    d->setEventRunning(true);  // as the field does for its own notice
+    d->runEventMessage(game::Dungeon::convertMessageFormat("通知"));
+    EXPECT_EQ(d->getMessageText(), "\n\n\n");
+    readPage();
+    EXPECT_FALSE(d->isEventRunning());
+    EXPECT_TRUE(menuEnabled());
+    EXPECT_EQ(firstLine(), "<no window>");
+}
+
 }  // namespace
