@@ -155,8 +155,7 @@ class Dungeon : public engine::Layer {
     Window* getMenuWindow() const { return menuWindow_; }
 
     // ---- Event-script entry points the field calls ----
-    // Declared here, defined by the event-script files (dungeon_events_stub.cpp until the
-    // interpreter lands: the running event then ends at once).
+    // Defined by the event-script files.
 
     // Runs the running event's current command.
     void runEvent();
@@ -201,7 +200,6 @@ class Dungeon : public engine::Layer {
     void buildMenuBar();
     // The text of command `index` (0-based) of event `no`; "" when there is none.
     static std::string readCommandText(int no, int index);
-    void startScreenChange(const engine::Vec2& step);
     // Walk ended on N: the walker's steps 11 to 13 (dungeon_walk.cpp).
     void arriveOnTile(const engine::Vec2& previous);
     bool tryScreenChange();
