@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 namespace {
@@ -22,9 +24,7 @@ std::vector<RefPtr<Action>> holdAll(const std::vector<Action*>& actions) {
 // --- Sequence ---------------------------------------------------------------------------------
 
 Sequence* Sequence::create(std::vector<Action*> actions) {
-    auto* s = new Sequence(std::move(actions));
-    s->autorelease();
-    return s;
+    return autoreleased(new Sequence(std::move(actions)));
 }
 
 Sequence::Sequence(std::vector<Action*> actions) : actions_(holdAll(actions)) {
@@ -77,9 +77,7 @@ void Sequence::setTarget(Node* target) {
 // --- Spawn ------------------------------------------------------------------------------------
 
 Spawn* Spawn::create(std::vector<Action*> actions) {
-    auto* s = new Spawn(std::move(actions));
-    s->autorelease();
-    return s;
+    return autoreleased(new Spawn(std::move(actions)));
 }
 
 Spawn::Spawn(std::vector<Action*> actions) : actions_(holdAll(actions)) {
@@ -140,15 +138,11 @@ void Spawn::setTarget(Node* target) {
 // --- Repeat -----------------------------------------------------------------------------------
 
 Repeat* Repeat::create(Action* action, unsigned times) {
-    auto* r = new Repeat(action, times, false);
-    r->autorelease();
-    return r;
+    return autoreleased(new Repeat(action, times, false));
 }
 
 RepeatForever* RepeatForever::create(Action* action) {
-    auto* r = new RepeatForever(action);
-    r->autorelease();
-    return r;
+    return autoreleased(new RepeatForever(action));
 }
 
 Repeat::Repeat(Action* action, unsigned times, bool forever)

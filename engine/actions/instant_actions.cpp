@@ -1,22 +1,13 @@
 #include "engine/actions/instant_actions.h"
 
+#include "engine/base/create.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
-namespace {
-
-template <class T>
-T* hand(T* action) {
-    action->autorelease();
-    return action;
-}
-
-}  // namespace
-
 CallFunc* CallFunc::create(std::function<void()> function) {
-    return hand(new CallFunc(std::move(function)));
+    return autoreleased(new CallFunc(std::move(function)));
 }
 
 void CallFunc::perform() {
@@ -28,7 +19,7 @@ void CallFunc::perform() {
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-    return hand(new CallFuncN(std::move(function)));
+    return autoreleased(new CallFuncN(std::move(function)));
 }
 
 void CallFuncN::perform() {
@@ -39,7 +30,7 @@ void CallFuncN::perform() {
 }
 
 RemoveSelf* RemoveSelf::create() {
-    return hand(new RemoveSelf());
+    return autoreleased(new RemoveSelf());
 }
 
 void RemoveSelf::perform() {
@@ -47,7 +38,7 @@ void RemoveSelf::perform() {
 }
 
 Show* Show::create() {
-    return hand(new Show());
+    return autoreleased(new Show());
 }
 
 void Show::perform() {
@@ -55,7 +46,7 @@ void Show::perform() {
 }
 
 Hide* Hide::create() {
-    return hand(new Hide());
+    return autoreleased(new Hide());
 }
 
 void Hide::perform() {

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 namespace {
-
-template <class T>
-T* hand(T* action) {
-    action->autorelease();
-    return action;
-}
 
 uint8_t mix(uint8_t from, uint8_t to, double t) {
     return static_cast<uint8_t>(std::lround(from + (to - from) * t));
@@ -21,15 +16,15 @@ uint8_t mix(uint8_t from, uint8_t to, double t) {
 }  // namespace
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    return hand(new FadeTo(duration, opacity));
+    return autoreleased(new FadeTo(duration, opacity));
 }
 
 FadeIn* FadeIn::create(float duration) {
-    return hand(new FadeIn(duration));
+    return autoreleased(new FadeIn(duration));
 }
 
 FadeOut* FadeOut::create(float duration) {
-    return hand(new FadeOut(duration));
+    return autoreleased(new FadeOut(duration));
 }
 
 void FadeTo::begin() {
@@ -41,7 +36,7 @@ void FadeTo::apply(double t) {
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    return hand(new TintTo(duration, color));
+    return autoreleased(new TintTo(duration, color));
 }
 
 void TintTo::begin() {
@@ -58,7 +53,7 @@ void TintTo::apply(double t) {
 }
 
 Blink* Blink::create(float duration, int blinks) {
-    return hand(new Blink(duration, blinks));
+    return autoreleased(new Blink(duration, blinks));
 }
 
 void Blink::begin() {

@@ -2,26 +2,17 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
-namespace {
-
-template <class T>
-T* hand(T* action) {
-    action->autorelease();
-    return action;
-}
-
-}  // namespace
-
 DelayTime* DelayTime::create(float duration) {
-    return hand(new DelayTime(duration));
+    return autoreleased(new DelayTime(duration));
 }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    return hand(new MoveBy(duration, delta));
+    return autoreleased(new MoveBy(duration, delta));
 }
 
 void MoveBy::begin() {
@@ -38,7 +29,7 @@ void MoveBy::apply(double progress) {
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    return hand(new MoveTo(duration, position));
+    return autoreleased(new MoveTo(duration, position));
 }
 
 void MoveTo::begin() {
@@ -47,7 +38,7 @@ void MoveTo::begin() {
 }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    return hand(new JumpBy(duration, delta, height, jumps));
+    return autoreleased(new JumpBy(duration, delta, height, jumps));
 }
 
 void JumpBy::begin() {
@@ -71,7 +62,7 @@ void JumpBy::apply(double progress) {
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    return hand(new JumpTo(duration, position, height, jumps));
+    return autoreleased(new JumpTo(duration, position, height, jumps));
 }
 
 void JumpTo::begin() {
@@ -80,11 +71,11 @@ void JumpTo::begin() {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scale) {
-    return hand(new ScaleTo(duration, scale, scale));
+    return autoreleased(new ScaleTo(duration, scale, scale));
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return hand(new ScaleTo(duration, scaleX, scaleY));
+    return autoreleased(new ScaleTo(duration, scaleX, scaleY));
 }
 
 void ScaleTo::begin() {
@@ -102,7 +93,7 @@ void ScaleTo::apply(double t) {
 }
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    return hand(new RotateTo(duration, degrees));
+    return autoreleased(new RotateTo(duration, degrees));
 }
 
 void RotateTo::begin() {
@@ -119,7 +110,7 @@ void RotateTo::apply(double t) {
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    return hand(new RotateBy(duration, degrees));
+    return autoreleased(new RotateBy(duration, degrees));
 }
 
 void RotateBy::begin() {

@@ -1,11 +1,11 @@
 #include "engine/director/touch_listener.h"
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 TouchListener* TouchListener::create() {
-    auto* listener = new TouchListener();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new TouchListener());
 }
 
 }  // namespace engine

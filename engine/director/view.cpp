@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 View* View::create(const std::string& name, const Size& frameSize) {
-    auto* view = new View(name, frameSize);
-    view->autorelease();
-    return view;
+    return autoreleased(new View(name, frameSize));
 }
 
 ShowAll ShowAll::fit(const Size& frame, const Size& design) {

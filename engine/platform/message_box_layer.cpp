@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/create.h"
 #include "engine/director/director.h"
 #include "engine/render/font_cache.h"
 #include "engine/scene/layer_color.h"
@@ -16,13 +17,8 @@ constexpr float kMargin = 12;
 }  // namespace
 
 MessageBoxLayer* MessageBoxLayer::create(const std::string& title, const std::string& text) {
-    auto* layer = new MessageBoxLayer();
-    if (!layer->init(title, text)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleaseIfInit(new MessageBoxLayer(),
+                             [&](MessageBoxLayer& layer) { return layer.init(title, text); });
 }
 
 bool MessageBoxLayer::init(const std::string& title, const std::string& text) {

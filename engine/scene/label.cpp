@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/renderer.h"
 
@@ -17,13 +18,9 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
 
 Label* Label::create(const std::string& text, const std::string& fontFile, float fontSize,
                      const Size& dimensions, TextAlignment alignment) {
-    auto* label = new Label();
-    if (!label->initWithText(text, fontFile, fontSize, dimensions, alignment)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleaseIfInit(new Label(), [&](Label& label) {
+        return label.initWithText(text, fontFile, fontSize, dimensions, alignment);
+    });
 }
 
 Label::Label() {

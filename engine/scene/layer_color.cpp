@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
 
@@ -17,13 +18,9 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    if (!layer->initWithColor(color, width, height)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleaseIfInit(new LayerColor(), [&](LayerColor& layer) {
+        return layer.initWithColor(color, width, height);
+    });
 }
 
 bool LayerColor::init() {

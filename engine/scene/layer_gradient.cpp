@@ -1,5 +1,6 @@
 #include "engine/scene/layer_gradient.h"
 
+#include "engine/base/create.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
 
@@ -12,13 +13,9 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, float width,
                                      float height) {
-    auto* layer = new LayerGradient();
-    if (!layer->initWithColors(start, end, width, height)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleaseIfInit(new LayerGradient(), [&](LayerGradient& layer) {
+        return layer.initWithColors(start, end, width, height);
+    });
 }
 
 bool LayerGradient::initWithColors(const Color4B& start, const Color4B& end, float width,

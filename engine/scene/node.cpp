@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/actions/action_manager.h"
+#include "engine/base/create.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/director/director.h"
 #include "engine/director/scheduler.h"
@@ -24,9 +25,7 @@ const ScheduleKey kUpdateKey = "\x02update";
 }  // namespace
 
 Node* Node::create() {
-    auto* node = new Node();
-    node->autorelease();
-    return node;
+    return autoreleased(new Node());
 }
 
 Node::Node() : arrival_(nextArrival()) {}

@@ -14,13 +14,7 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    auto* s = new Sprite();
-    if (!s->initWithFile(file)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return autoreleaseIfInit(new Sprite(), [&](Sprite& s) { return s.initWithFile(file); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
@@ -31,13 +25,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     if (!frame) {
         return nullptr;
     }
-    auto* s = new Sprite();
-    if (!s->initWithSpriteFrame(frame)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return autoreleaseIfInit(new Sprite(), [&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -48,13 +36,8 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-    auto* s = new Sprite();
-    if (!s->initWithTexture(texture, rect, rotated)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return autoreleaseIfInit(new Sprite(),
+                             [&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite::Sprite() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/create.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/texture_cache.h"
@@ -72,13 +73,7 @@ TileMap* TileMap::create(const std::string& file) {
     if (!map) {
         return nullptr;
     }
-    auto* node = new TileMap();
-    if (!node->initWithMap(*map)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleaseIfInit(new TileMap(), [&](TileMap& node) { return node.initWithMap(*map); });
 }
 
 bool TileMap::initWithMap(const TmxMap& map) {

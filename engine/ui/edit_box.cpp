@@ -1,5 +1,6 @@
 #include "engine/ui/edit_box.h"
 
+#include "engine/base/create.h"
 #include "engine/director/director.h"
 #include "engine/director/touch.h"
 #include "engine/render/font_cache.h"
@@ -39,13 +40,8 @@ std::string firstCharacters(const std::string& s, size_t characters) {
 }  // namespace
 
 EditBox* EditBox::create(const Size& size, NineSliceSprite* background) {
-    auto* box = new EditBox();
-    if (!box->initWithSize(size, background)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return autoreleaseIfInit(new EditBox(),
+                             [&](EditBox& box) { return box.initWithSize(size, background); });
 }
 
 EditBox::~EditBox() {

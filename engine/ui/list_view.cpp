@@ -2,16 +2,13 @@
 
 #include <cmath>
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 ListView* ListView::create(const Size& viewSize) {
-    auto* list = new ListView();
-    if (!list->initWithViewSize(viewSize)) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return autoreleaseIfInit(new ListView(),
+                             [&](ListView& list) { return list.initWithViewSize(viewSize); });
 }
 
 bool ListView::initWithViewSize(const Size& viewSize) {

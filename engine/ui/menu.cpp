@@ -11,13 +11,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    if (!menu->initWithItems(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return autoreleaseIfInit(new Menu(), [&](Menu& menu) { return menu.initWithItems(items); });
 }
 
 Menu::~Menu() {

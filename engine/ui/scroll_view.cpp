@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/create.h"
 #include "engine/director/director.h"
 #include "engine/render/renderer.h"
 
@@ -18,13 +19,9 @@ constexpr float kSettleSeconds = 0.15f;
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return autoreleaseIfInit(new ScrollView(), [&](ScrollView& view) {
+        return view.initWithViewSize(viewSize, container);
+    });
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/create.h"
+
 namespace engine {
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize) {
-    auto* table = new TableView();
-    table->dataSource_ = dataSource;
-    if (!table->initWithViewSize(viewSize)) {
-        delete table;
-        return nullptr;
-    }
-    table->autorelease();
-    return table;
+    return autoreleaseIfInit(new TableView(), [&](TableView& table) {
+        table.dataSource_ = dataSource;
+        return table.initWithViewSize(viewSize);
+    });
 }
 
 bool TableView::initWithViewSize(const Size& viewSize) {
