@@ -30,6 +30,10 @@ class GameApplication : public engine::Application {
     void applicationWillEnterForeground() override;
     void initContextAttributes() override;
 
+    // The result of a premium-currency purchase. Bought inside the game while the field runs,
+    // the currency is added at once and saved; otherwise it waits as a gift mail.
+    void feedBackCharge(int quantity, bool inGame);
+
     STRUCT_CONST_GAME_SET const_game_set;
     STRUCT_CURRENT_GAME_SET current_game_set;
     STRUCT_CURRENT_BATTLE_STATUS current_battle_status;
