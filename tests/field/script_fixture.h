@@ -25,6 +25,8 @@ namespace scripttest {
 
 namespace fs = std::filesystem;
 
+inline constexpr const char* kFixtureMap = "脚本测试";
+
 // One event of the fixture map: its header columns and its commands event1, event2, ...
 struct FixtureEvent {
     FixtureEvent(int no, int x, int y, std::vector<std::string> commands)
@@ -40,9 +42,8 @@ struct FixtureEvent {
     int start = 1;
     std::string appearIf;
     std::string disappearIf;
+    std::string map = kFixtureMap;
 };
-
-inline constexpr const char* kFixtureMap = "脚本测试";
 
 // The built sample assets with a master of their own: the sample master plus the map
 // "脚本测试" (drawn with opening.tmx: free tiles x 1..8, y 3..6) and the events a test gives.
@@ -74,12 +75,13 @@ class ScriptTest : public ::testing::Test {
     }
 
     // Puts the hero on the fixture map and waits until the field accepts taps.
-    void enterMap(const engine::Vec2& heroTile = engine::Vec2(5, 5)) {
+    void enterMap(const engine::Vec2& heroTile = engine::Vec2(5, 5),
+                  const std::string& mapName = kFixtureMap) {
         auto& g = game();
         g.reset();
         g.player_name = "勇者";
         g.map_type = "dungeon";
-        g.map_name = kFixtureMap;
+        g.map_name = mapName;
         g.map_pos = heroTile;
         g.player_file_source = "charas/player_male.png";
         g.party[0].no = 0;
@@ -171,7 +173,7 @@ class ScriptTest : public ::testing::Test {
             for (int i : {1, 4, 5, 6, 7, 8}) {
                 sqlite3_bind_int(stmt, i, numbers[i - 1]);
             }
-            sqlite3_bind_text(stmt, 2, kFixtureMap, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, 2, e.map.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(stmt, 3, e.graphic.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(stmt, 9, e.appearIf.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(stmt, 10, e.disappearIf.c_str(), -1, SQLITE_TRANSIENT);
