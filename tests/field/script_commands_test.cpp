@@ -140,6 +140,7 @@ TEST_F(ScriptCommands, ABalloonWaitsOverItsSpriteForATap) {
     EXPECT_EQ(label->getString(), "？");
     EXPECT_EQ(label->getColor(), engine::Color3B(255, 0, 0));
     host_->stepSeconds(1);
+    testing_support::TestHost::keepPicture(host_->screenshot(), "balloon.png");
     EXPECT_EQ(flag("b1"), "<none>");
     host_->audio().clear();
     tap();
