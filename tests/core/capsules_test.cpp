@@ -14,30 +14,11 @@ constexpr const char* kLater = "2017-03-05 10:07:30";
 
 class Capsules : public gstest::GameStateTest {
   protected:
-    template <typename List>
-    static typename List::value_type* find(List& list, int no) {
-        for (auto& e : list) {
-            if (e.no == no) {
-                return &e;
-            }
-        }
-        return nullptr;
-    }
-    game::STRUCT_SKILL_DATA_TOP* top(int no) { return find(game().skill_top_list, no); }
-    game::STRUCT_SKILL_DATA_BOTTOM* bottom(int no) { return find(game().skill_bottom_list, no); }
     void later() { clock().advance(3600); }
 };
 
 TEST_F(Capsules, QuantityChangesOfTopsAndBottoms) {
-    struct Case {
-        const char* what;
-        int ownedQty;  // -1: not owned
-        int no;
-        int change;
-        int result;
-        int qty;  // -1: no entry afterwards
-    };
-    const Case cases[] = {
+    const gstest::QtyCase cases[] = {
         {"not owned, taken away", -1, 1, -5, 1, 0},
         {"not owned, more than the cap", -1, 1, 1500, 1, 1500},
         {"owned 3, five taken away", 3, 1, -5, 0, 0},
@@ -48,7 +29,7 @@ TEST_F(Capsules, QuantityChangesOfTopsAndBottoms) {
         {"no such capsule in the master", -1, 55, 1, 0, -1},
     };
     for (const bool isTop : {true, false}) {
-        for (const Case& c : cases) {
+        for (const gstest::QtyCase& c : cases) {
             game().skill_top_list.clear();
             game().skill_bottom_list.clear();
             if (c.ownedQty >= 0) {

@@ -10,28 +10,10 @@ namespace {
 using game::CommonFunction;
 using game::kSkillType;
 
-class Items : public gstest::GameStateTest {
-  protected:
-    const game::STRUCT_ITEM_DATA* owned(int no) {
-        for (const auto& item : game().item_list) {
-            if (item.no == no) {
-                return &item;
-            }
-        }
-        return nullptr;
-    }
-};
+class Items : public gstest::GameStateTest {};
 
 TEST_F(Items, QuantityChanges) {
-    struct Case {
-        const char* what;
-        int ownedQty;  // -1: not owned
-        int no;
-        int change;
-        int result;
-        int qty;  // -1: no entry afterwards
-    };
-    const Case cases[] = {
+    const gstest::QtyCase cases[] = {
         {"not owned, taken away", -1, 1, -5, 1, 0},
         {"owned 3, five taken away", 3, 1, -5, 0, 0},
         {"owned 999, one more", 999, 1, 1, 0, 999},
@@ -40,19 +22,19 @@ TEST_F(Items, QuantityChanges) {
         {"owned, a huge change", 5, 1, 2147483647, 0, 999},
         {"no such item in the master", -1, 77, 1, 0, -1},
     };
-    for (const Case& c : cases) {
+    for (const gstest::QtyCase& c : cases) {
         game().item_list.clear();
         if (c.ownedQty >= 0) {
             ASSERT_EQ(CommonFunction::setItemQty(c.no, c.ownedQty), 1);
         }
         EXPECT_EQ(CommonFunction::setItemQty(c.no, c.change), c.result) << c.what;
-        const auto* item = owned(c.no);
+        const auto* entry = item(c.no);
         if (c.qty < 0) {
-            EXPECT_EQ(item, nullptr) << c.what;
+            EXPECT_EQ(entry, nullptr) << c.what;
             EXPECT_TRUE(game().item_list.empty()) << c.what;
         } else {
-            ASSERT_NE(item, nullptr) << c.what;
-            EXPECT_EQ(item->qty, c.qty) << c.what;
+            ASSERT_NE(entry, nullptr) << c.what;
+            EXPECT_EQ(entry->qty, c.qty) << c.what;
             EXPECT_EQ(game().item_list.size(), 1u) << c.what;
         }
     }

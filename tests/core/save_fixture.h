@@ -15,6 +15,7 @@
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/game_application.h"
+#include "game/core/game_state_access.h"
 #include "tests/core/data_base_fixture.h"
 
 // Readable texts of the records the game-state tests compare (not gtest's PrintTo: other test
@@ -165,6 +166,17 @@ inline std::string readText(const std::string& path) {
 }
 
 // A running GameApplication over a fresh first-run data folder, on a fixed clock.
+// A change of an owned quantity: the amount owned before (-1: not owned), the change, what the
+// call returns and the quantity afterwards (-1: no entry).
+struct QtyCase {
+    const char* what;
+    int ownedQty;
+    int no;
+    int change;
+    int result;
+    int qty;
+};
+
 class GameStateTest : public dbtest::DataBaseTest {
   protected:
     void SetUp() override {
@@ -244,6 +256,13 @@ class GameStateTest : public dbtest::DataBaseTest {
     }
 
     engine::FixedClock& clock() { return static_cast<engine::FixedClock&>(engine::localClock()); }
+
+    // The owned entry with this number, or null.
+    game::STRUCT_ITEM_DATA* item(int no) { return game::findOwned(game().item_list, no); }
+    game::STRUCT_SKILL_DATA_TOP* top(int no) { return game::findOwned(game().skill_top_list, no); }
+    game::STRUCT_SKILL_DATA_BOTTOM* bottom(int no) {
+        return game::findOwned(game().skill_bottom_list, no);
+    }
 
     std::unique_ptr<game::GameApplication> app_;
 };
