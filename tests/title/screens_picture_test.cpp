@@ -74,5 +74,17 @@ TEST_F(ScreenPictures, NameWindowAskingForConfirmation) {
     EXPECT_EQ(at(shot, 160, 200), rgb(0, 0, 0));     // the confirmation window
 }
 
+TEST_F(ScreenPictures, CreditsWindowAtTheTopOfItsRoll) {
+    skipIntro();
+    host->stepSeconds(0.6);
+    ASSERT_TRUE(host->tapNode(titleChild(Title::kTagCreditMenu)->getChildren().front()));
+    host->stepSeconds(0.4);
+    engine::PixelImage shot = host->screenshot();
+    TestHost::keepPicture(shot, "credits.png");
+    // The header's divider under "信息", and the back bar's frame line.
+    EXPECT_EQ(at(shot, 160, 88 + 392 - 44 - 1), rgb(255, 255, 255));
+    EXPECT_EQ(at(shot, 160, 66 + 3), rgb(255, 255, 255));
+}
+
 }  // namespace
 }  // namespace game::title_test
