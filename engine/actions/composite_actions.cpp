@@ -7,27 +7,37 @@
 
 namespace engine {
 
-namespace {
+// --- ActionGroup ------------------------------------------------------------------------------
 
-std::vector<RefPtr<Action>> holdAll(const std::vector<Action*>& actions) {
-    std::vector<RefPtr<Action>> held;
+ActionGroup::ActionGroup(const std::vector<Action*>& actions) {
     for (Action* a : actions) {
         if (a) {
-            held.emplace_back(a);
+            actions_.emplace_back(a);
         }
     }
-    return held;
 }
 
-}  // namespace
+void ActionGroup::reset() {
+    Action::reset();
+    for (auto& a : actions_) {
+        a->reset();
+    }
+}
+
+void ActionGroup::setTarget(Node* target) {
+    Action::setTarget(target);
+    for (auto& a : actions_) {
+        a->setTarget(target);
+    }
+}
 
 // --- Sequence ---------------------------------------------------------------------------------
 
 Sequence* Sequence::create(std::vector<Action*> actions) {
-    return autoreleased(new Sequence(std::move(actions)));
+    return autoreleased(new Sequence(actions));
 }
 
-Sequence::Sequence(std::vector<Action*> actions) : actions_(holdAll(actions)) {
+Sequence::Sequence(const std::vector<Action*>& actions) : ActionGroup(actions) {
     for (const auto& a : actions_) {
         duration_ += a->getDuration();
     }
@@ -53,11 +63,8 @@ double Sequence::advance(double dt) {
 }
 
 void Sequence::reset() {
-    Action::reset();
+    ActionGroup::reset();
     index_ = 0;
-    for (auto& a : actions_) {
-        a->reset();
-    }
 }
 
 void Sequence::stop() {
@@ -67,20 +74,13 @@ void Sequence::stop() {
     }
 }
 
-void Sequence::setTarget(Node* target) {
-    Action::setTarget(target);
-    for (auto& a : actions_) {
-        a->setTarget(target);
-    }
-}
-
 // --- Spawn ------------------------------------------------------------------------------------
 
 Spawn* Spawn::create(std::vector<Action*> actions) {
-    return autoreleased(new Spawn(std::move(actions)));
+    return autoreleased(new Spawn(actions));
 }
 
-Spawn::Spawn(std::vector<Action*> actions) : actions_(holdAll(actions)) {
+Spawn::Spawn(const std::vector<Action*>& actions) : ActionGroup(actions) {
     for (const auto& a : actions_) {
         duration_ = std::max(duration_, a->getDuration());
     }
@@ -112,26 +112,12 @@ double Spawn::advance(double dt) {
     return leftover;
 }
 
-void Spawn::reset() {
-    Action::reset();
-    for (auto& a : actions_) {
-        a->reset();
-    }
-}
-
 void Spawn::stop() {
     Action::stop();
     for (auto& a : actions_) {
         if (!a->isDone()) {
             a->stop();
         }
-    }
-}
-
-void Spawn::setTarget(Node* target) {
-    Action::setTarget(target);
-    for (auto& a : actions_) {
-        a->setTarget(target);
     }
 }
 

@@ -8,8 +8,21 @@
 
 namespace engine {
 
+// Actions over a list of children, which run on the group's target and start over with it.
+class ActionGroup : public Action {
+  public:
+    double getDuration() const override { return duration_; }
+    void reset() override;
+    void setTarget(Node* target) override;
+
+  protected:
+    explicit ActionGroup(const std::vector<Action*>& actions);
+    std::vector<RefPtr<Action>> actions_;  // the non-null ones, held
+    double duration_ = 0;
+};
+
 // Steps strictly in order; the time a step does not need goes to the next in the same frame.
-class Sequence : public Action {
+class Sequence : public ActionGroup {
   public:
     static Sequence* create(std::vector<Action*> actions);
     template <class... A>
@@ -17,21 +30,17 @@ class Sequence : public Action {
         return create(std::vector<Action*>{first, rest...});
     }
 
-    double getDuration() const override { return duration_; }
     double advance(double dt) override;
     void reset() override;
     void stop() override;
-    void setTarget(Node* target) override;
 
   private:
-    explicit Sequence(std::vector<Action*> actions);
-    std::vector<RefPtr<Action>> actions_;
+    explicit Sequence(const std::vector<Action*>& actions);
     size_t index_ = 0;
-    double duration_ = 0;
 };
 
 // Runs its children together; it lasts as long as the longest, the others hold their end.
-class Spawn : public Action {
+class Spawn : public ActionGroup {
   public:
     static Spawn* create(std::vector<Action*> actions);
     template <class... A>
@@ -39,16 +48,11 @@ class Spawn : public Action {
         return create(std::vector<Action*>{first, rest...});
     }
 
-    double getDuration() const override { return duration_; }
     double advance(double dt) override;
-    void reset() override;
     void stop() override;
-    void setTarget(Node* target) override;
 
   private:
-    explicit Spawn(std::vector<Action*> actions);
-    std::vector<RefPtr<Action>> actions_;
-    double duration_ = 0;
+    explicit Spawn(const std::vector<Action*>& actions);
 };
 
 // Runs its child `times` times, or for ever; each restart takes the previous leftover.
