@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/autorelease_pool.h"
+
 namespace game {
 namespace {
 
@@ -21,6 +23,8 @@ TEST(GameApplication, IsTheApplicationSingletonWithDefaultRecords) {
         EXPECT_EQ(app.current_game_set.money, 10);
     }
     EXPECT_EQ(GameApplication::getInstance(), nullptr);
+    // What construction autoreleased goes at the end of a frame; there is no frame here.
+    engine::AutoreleasePool::current().drain();
 }
 
 }  // namespace
