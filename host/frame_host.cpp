@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/platform/log.h"
 #include "engine/render/offscreen_renderer.h"
@@ -127,6 +128,10 @@ bool FrameHost::pumpEvents() {
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
                     pressed_ = false;
                     touches.queueCancelled();
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    setBackground(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    setBackground(false);
                 }
                 break;
             default:
@@ -134,6 +139,21 @@ bool FrameHost::pumpEvents() {
         }
     }
     return true;
+}
+
+// A minimised window is the desktop's "app in the background": the game scrambles its files
+// and stops its frames until the window comes back.
+void FrameHost::setBackground(bool background) {
+    engine::Application* app = engine::Application::getInstance();
+    if (background == background_ || !app) {
+        return;
+    }
+    background_ = background;
+    if (background) {
+        app->applicationDidEnterBackground();
+    } else {
+        app->applicationWillEnterForeground();
+    }
 }
 
 void FrameHost::drawAndPresent() {

@@ -39,6 +39,7 @@ class FrameHost {
 
   private:
     void layoutFrame();
+    void setBackground(bool background);
     engine::SdlRenderer* renderer();
 
     SDL_Window* window_ = nullptr;
@@ -47,6 +48,7 @@ class FrameHost {
     std::unique_ptr<engine::OffscreenRenderer> offscreen_;
     EventHook hook_;
     bool pressed_ = false;
+    bool background_ = false;
 };
 
 }  // namespace host
