@@ -153,6 +153,11 @@ void SdlRenderer::quad(SDL_Texture* texture, bool opaque, const AffineTransform&
     for (int i = 0; i < 4; ++i) {
         p[i] = m.apply(corners[i]);
     }
+    // No area, nothing to draw: the rasteriser would otherwise leave a one-pixel line.
+    float area = (p[1].x - p[0].x) * (p[3].y - p[0].y) - (p[1].y - p[0].y) * (p[3].x - p[0].x);
+    if (std::fabs(area) < 1e-6f) {
+        return;
+    }
     ++drawCalls_;
     bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
     if (uniform && m.b == 0 && m.c == 0 && blit(texture, opaque, p, colors[0], uv)) {
