@@ -9,6 +9,7 @@
 #include "engine/scene/sprite_frame_cache.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
+#include "game/online/mail_window.h"
 #include "game/online/server_connection.h"
 #include "game/title/title.h"
 
@@ -75,6 +76,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         }
     }
 
+    MailWindow::registerWithFieldMenu();
     director.runWithScene(Title::createScene());
     return true;
 }

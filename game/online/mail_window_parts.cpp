@@ -1,0 +1,34 @@
+#include "game/online/mail_window_parts.h"
+
+#include <utility>
+
+#include "engine/scene/label.h"
+#include "game/core/common_function.h"
+#include "game/field/field_buttons.h"
+
+namespace game {
+
+engine::Label* addMailLabel(engine::Node* parent, const std::string& text, float size,
+                            const engine::Vec2& anchor, const engine::Vec2& position,
+                            const engine::Color3B& color, bool alphabet) {
+    engine::Label* label = alphabet ? CommonFunction::createAlphabetLabel(text, size)
+                                    : CommonFunction::createLabel(text, size);
+    if (label) {
+        label->setAnchorPoint(anchor);
+        label->setPosition(position);
+        label->setColor(color);
+        parent->addChild(label);
+    }
+    return label;
+}
+
+engine::MenuItem* createMailButton(const engine::Size& area, const engine::Vec2& centre,
+                                   engine::MenuItem::Callback callback, uint8_t pressedOpacity) {
+    engine::MenuItem* item =
+        createFieldButton({0, engine::Color3B::WHITE}, {pressedOpacity, engine::Color3B::WHITE},
+                          area, std::move(callback));
+    item->setPosition(centre);
+    return item;
+}
+
+}  // namespace game

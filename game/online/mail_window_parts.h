@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/ui/menu_item.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+// Pieces shared by the files of the gift-mail window.
+inline constexpr engine::Color3B kMailBlue{24, 117, 155};
+inline constexpr engine::Color3B kMailYellow{254, 219, 24};
+inline constexpr engine::Color3B kMailCard{240, 240, 240};
+
+// A game-font label (or alphabet-font label) placed by its anchor and added to `parent`;
+// none when the font cannot be opened.
+engine::Label* addMailLabel(engine::Node* parent, const std::string& text, float size,
+                            const engine::Vec2& anchor, const engine::Vec2& position,
+                            const engine::Color3B& color, bool alphabet = false);
+
+// A transparent button over `area` centred on `centre`, lighting white at `pressedOpacity`.
+engine::MenuItem* createMailButton(const engine::Size& area, const engine::Vec2& centre,
+                                   engine::MenuItem::Callback callback,
+                                   uint8_t pressedOpacity = 128);
+
+}  // namespace game

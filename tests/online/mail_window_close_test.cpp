@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/online/mail_window_fixture.h"
+
+namespace mailtest {
+namespace {
+
+class MailClose : public MailWindowTest {
+  protected:
+    std::string savedMoney(int slot) const {
+        const auto rows =
+            host.querySlot(slot, "SELECT money, rare_money FROM table_save WHERE no = 0");
+        return rows.empty() ? "<none>" : rows[0][0] + "/" + rows[0][1];
+    }
+    std::string workingMoney() const {
+        const auto rows =
+            host.queryWorkingSave("SELECT money, rare_money FROM table_save WHERE no = 0");
+        return rows.empty() ? "<none>" : rows[0][0] + "/" + rows[0][1];
+    }
+};
+
+TEST_F(MailClose, ClosingDeletesExactlyTheReceivedRowsAndSaves) {
+    enterWithMail({money(3, 100), premium(5, 2), money(8, 40), premium(12, 1)});
+    game().money = 1;
+    game().rare_money = 0;
+    ASSERT_NE(openWindow(), nullptr);
+    tapRow(1);  // no 5
+    closeResult();
+    tapRow(2);  // no 12, moved up by one
+    closeResult();
+    EXPECT_EQ(window()->getReceivedNos(), (std::vector<int>{5, 12}));
+    // Until the window closes, the rows and the save are as they were.
+    EXPECT_EQ(globalNos(false), (std::vector<std::string>{"3", "5", "8", "12"}));
+
+    host.audio().clear();
+    tapNodeAndStep(exitButton());
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(host.audio().effectPaths(), std::vector<std::string>{"sound/effect/cancel.m4a"});
+    EXPECT_EQ(globalNos(false), (std::vector<std::string>{"3", "8"}));
+    EXPECT_EQ(globalNos(true), (std::vector<std::string>{"3", "8"}));
+    EXPECT_EQ(savedMoney(1), "1/3");
+    EXPECT_EQ(workingMoney(), "1/3");
+    // The badge counts what is left, and the window opens again on it.
+    ASSERT_NE(mailBadge(), nullptr);
+    ASSERT_NE(openWindow(), nullptr);
+    EXPECT_EQ(table()->numberOfCells(), 2);
+    EXPECT_EQ(rowText(1, MailWindow::kTagRowAmount), "４０Ｇ");
+}
+
+TEST_F(MailClose, ClosingAfterReceiveAllEmptiesTheTableAndRemovesTheBadge) {
+    enterWithMail({money(1, 1000), money(2, 500), premium(3, 3)});
+    game().money = 0;
+    game().rare_money = 0;
+    ASSERT_NE(mailBadge(), nullptr);
+    ASSERT_NE(openWindow(), nullptr);
+    tapNodeAndStep(allMailButton());
+    closeResult();
+    // The badge is redrawn only through the field's call-back as the window closes.
+    ASSERT_NE(mailBadge(), nullptr);
+    tapNodeAndStep(exitButton());
+    EXPECT_EQ(mailBadge(), nullptr);
+    EXPECT_TRUE(globalNos(false).empty());
+    EXPECT_TRUE(globalNos(true).empty());
+    EXPECT_EQ(savedMoney(1), "1500/3");
+    // The field takes taps again.
+    EXPECT_TRUE(field()->preMenu());
+}
+
+TEST_F(MailClose, ClosingWithoutReceivingNeitherDeletesNorSaves) {
+    enterWithMail({money(1, 1000), premium(2, 3)});
+    const std::string before = workingMoney();
+    game().money = 4321;
+    ASSERT_NE(openWindow(), nullptr);
+    host.audio().clear();
+    tapNodeAndStep(exitButton());
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(host.audio().effectPaths(), std::vector<std::string>{"sound/effect/cancel.m4a"});
+    EXPECT_EQ(globalNos(false), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(workingMoney(), before);
+    EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
+    ASSERT_NE(mailBadge(), nullptr);
+}
+
+}  // namespace
+}  // namespace mailtest

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/png_writer.h"
+#include "tests/online/mail_window_fixture.h"
+
+namespace mailtest {
+namespace {
+
+using testing_support::TestHost;
+
+class MailPicture : public MailWindowTest {
+  protected:
+    static uint32_t at(const engine::PixelImage& shot, const engine::Vec2& p) {
+        return shot.pixelAt(int(p.x), int(p.y));
+    }
+};
+
+TEST_F(MailPicture, TheListAndTheResultWindowAsDrawn) {
+    enterWithMail({money(1, 1000, "开服纪念"), premium(2, 3, "维护补偿"), money(3, 500)});
+    ASSERT_NE(openWindow(), nullptr);
+    host.stepSeconds(0.3);
+    const engine::PixelImage list = host.screenshot();
+    TestHost::keepPicture(list, "mail_window_list.png");
+    const engine::Vec2 row = rowPoint(0);
+    // Card, amount bar, list panel between two cards, scroll hint, notice bar.
+    EXPECT_EQ(at(list, row + engine::Vec2(100, 20)), TestHost::rgba(240, 240, 240));
+    EXPECT_EQ(at(list, row + engine::Vec2(100, -22)), TestHost::rgba(0, 0, 0));
+    EXPECT_EQ(at(list, row + engine::Vec2(0, -38)), TestHost::rgba(24, 117, 155));
+    EXPECT_EQ(at(list, engine::Vec2(310, 300)), TestHost::rgba(0, 0, 0));
+    EXPECT_EQ(at(list, engine::Vec2(20, 470)), TestHost::rgba(0, 0, 0));
+
+    tapNodeAndStep(allMailButton());
+    host.stepSeconds(0.2);
+    const engine::PixelImage result = host.screenshot();
+    TestHost::keepPicture(result, "mail_window_result.png");
+    // The veil darkens the empty list; the OK bar lies on the list's lower edge.
+    EXPECT_NE(at(result, engine::Vec2(5, 200)), TestHost::rgba(24, 117, 155));
+    EXPECT_NE(host.findLabel("ＯＫ"), nullptr);
+}
+
+}  // namespace
+}  // namespace mailtest
