@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/title/name_input_window.h"
@@ -11,6 +12,11 @@ struct NameCase {
     const char* typed;
     const char* kept;
 };
+
+// Test names show the typed text rather than the bytes of the case.
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << '"' << c.typed << '"';
+}
 
 // What the filter makes of a typed name; "" is what the window then replaces by "修马".
 class NameRules : public ::testing::TestWithParam<NameCase> {};

@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Playthrough,
                                            PlaythroughCase{0, 1, "CLEAR!"},
                                            PlaythroughCase{1, 1, "@2  "},
                                            PlaythroughCase{1, 2, "@2  CLEAR!"},
-                                           PlaythroughCase{2, 2, "@3  "}));
+                                           PlaythroughCase{2, 2, "@3  "}),
+                         [](const auto& info) {
+                             return "NewGames" + std::to_string(info.param.newGames) + "Endings" +
+                                    std::to_string(info.param.endings);
+                         });
 
 TEST_F(SlotWindow, MapNamesAreCutBeforeTheirFirstColon) {
     const char* maps[] = {"洞窟:深处:底", "town", ":x"};

@@ -54,7 +54,11 @@ TEST_P(IntroDelay, TheIntroWaitsHalfTheTransitionTimeFromOneSecondOn) {
 
 INSTANTIATE_TEST_SUITE_P(Table, IntroDelay,
                          ::testing::Values(IntroCase{1.0f, 6.5}, IntroCase{3.0f, 7.5},
-                                           IntroCase{0.7f, 6.0}));
+                                           IntroCase{0.7f, 6.0}),
+                         [](const auto& info) {
+                             return "Transition" + std::to_string(int(info.param.transition * 10)) +
+                                    "Tenths";
+                         });
 
 TEST_F(TitleScreen, ATapDuringTheIntroEndsItOnce) {
     host->stepSeconds(0.7);
