@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,29 @@ TEST_F(MailClose, ClosingWithoutReceivingNeitherDeletesNorSaves) {
     EXPECT_EQ(workingMoney(), before);
     EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
     ASSERT_NE(mailBadge(), nullptr);
+}
+
+TEST_F(MailClose, AGlobalDatabaseThatDoesNotOpenKeepsItsRowsButTheGameIsSaved) {
+    enterWithMail({money(1, 50), premium(2, 4)});
+    game().money = 0;
+    game().rare_money = 0;
+    ASSERT_NE(openWindow(), nullptr);
+    tapNodeAndStep(allMailButton());
+    closeResult();
+    // A folder in the working copy's place cannot be opened as a database.
+    namespace fs = std::filesystem;
+    const fs::path working = host.dataPath(".tmp/gl");
+    const fs::path kept = host.dataPath(".tmp/gl.kept");
+    fs::rename(working, kept);
+    fs::create_directory(working);
+    tapNodeAndStep(exitButton());
+    fs::remove(working);
+    fs::rename(kept, working);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(globalNos(false), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(globalNos(true), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(savedMoney(1), "50/4");
+    EXPECT_EQ(mailBadge(), nullptr);
 }
 
 }  // namespace

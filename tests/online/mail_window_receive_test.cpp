@@ -31,6 +31,18 @@ TEST_F(MailReceive, TheMailButtonOpensTheListOverTheField) {
     EXPECT_EQ(allMailIcon()->getColor(), engine::Color3B::WHITE);
     EXPECT_FALSE(emptyTextShown());
 
+    // A held row is shaded until the finger scrolls away, and a scroll receives nothing.
+    engine::Node* shade = table()->cellAtIndex(0)->getChildByTag(MailWindow::kTagRowHighlight);
+    EXPECT_FALSE(shade->isVisible());
+    const engine::Vec2 pressed = rowPoint(0);
+    host.press(pressed);
+    EXPECT_TRUE(shade->isVisible());
+    host.moveTo(pressed + engine::Vec2(0, 40));
+    EXPECT_FALSE(shade->isVisible());
+    host.release(pressed + engine::Vec2(0, 40));
+    host.stepSeconds(0.5);
+    EXPECT_EQ(table()->numberOfCells(), 2);
+
     // Taps on the window do not reach the field below.
     const engine::Vec2 tile = heroTile();
     host.tap(160, 420);
