@@ -284,7 +284,8 @@ void ScrollView::touchEnded(Touch* /*touch*/) {
 }
 
 void ScrollView::touchCancelled(Touch* touch) {
-    touchEnded(touch);
+    // Only the scrolling ends; a derived view's "ended" (a tap) must not run for a cancel.
+    ScrollView::touchEnded(touch);
 }
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentWorld) {

@@ -137,6 +137,18 @@ TEST_F(TableViewTest, TapHighlightsThenTouchesTheRowUnderTheFinger) {
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -300));
 }
 
+// A touch taken away (focus lost, a window opening) must not count as a tap on the row.
+TEST_F(TableViewTest, ACancelledTouchUnhighlightsAndTouchesNothing) {
+    Rows rows(10, 50);
+    makeTable(rows, {320, 200}, Vec2(0, 100));
+    harness.stepFrames(1);
+    harness.press(Vec2(100, 100 + 200 - 75));
+    harness.stepFrames(1);
+    harness.cancel();
+    harness.stepFrames(2);
+    EXPECT_EQ(rows.events, (std::vector<std::string>{"highlight 1", "unhighlight 1"}));
+}
+
 TEST_F(TableViewTest, DragPastTenPointsScrollsWithinRangeAndTouchesNothing) {
     Rows rows(10, 50);
     TableView* table = makeTable(rows, {320, 200}, Vec2(0, 100));
