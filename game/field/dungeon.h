@@ -368,6 +368,63 @@ class Dungeon : public engine::Layer {
     static std::vector<int> parseItemShopNumbers(const std::string& value);
     // The "[top,bottom]" pairs of "#スキル屋:", read until the first incomplete one.
     static std::vector<std::vector<int>> parseSkillShopStock(const std::string& value);
+
+    // ---- Event commands: world (dungeon_script_world*.cpp) ----
+  public:
+    static constexpr int kTagFacilityWindow = 8;  // facility windows and the inn's money layer
+    static constexpr int kTagDescription = 10;
+    static constexpr int kTagDescriptionPages = 1;  // in the description backdrop
+    static constexpr int kTagFlashLayer = 51;
+    static constexpr int kTagZoomMask = 52;
+    static constexpr int kPictureTagOffset = 1000;  // node tag of a picture = script tag + this
+
+    // Party and inventory.
+    void runEventMoney(const std::string& text);
+    void runEventRareMoney(const std::string& text);
+    void runEventItem(const std::string& text);
+    void runEventSkill(const std::string& text);
+    void runEventEquip(const std::string& text);
+    void runEventStatusChange(const std::string& text);
+    void runEventSetPartyRecord(const std::string& text);
+    void runEventPartyJoinDisable(const std::string& text);
+    void runEventPartyLeaveDisable(const std::string& text);
+    void runEventPartyChange(const std::string& text);
+    // Sprite, sound, view and picture effects.
+    void runEventEffect(const std::string& text);
+    void runEventSoundEffect(const std::string& text);
+    void runEventBGM(const std::string& text);
+    void runEventScreenMove(const std::string& text);
+    void runEventScreenEffect(const std::string& text);
+    void runEventImageAdd(const std::string& text);
+    void runEventImageEffect(const std::string& text);
+    void runEventPurpleMist(const std::string& text);
+    void runEventTreasureEffect(const std::string& text);
+    void endTresureEffect();
+    // The inn.
+    void runEventInn(const std::string& text);
+    void popUpInnWindow();
+    void selectInn(engine::MenuItem* sender);
+    int getInnPrice() const { return innPrice_; }
+    // Description pages.
+    void runEventDescription(const std::string& text);
+    void changePageEventDescription(engine::MenuItem* sender);
+    void endEventDescription();
+    // Review, shares, browser and ads: the script goes on before the host is called.
+    void runEventReview(const std::string& text);
+    void runEventTwitter(const std::string& text);
+    void runEventLINE(const std::string& text);
+    void runEventBrowser(const std::string& text);
+    void runEventFullAd(const std::string& text);
+    void runEventFullMovieAd(const std::string& text);
+    // Pictures added by scripts, in the order added.
+    const std::vector<engine::RefPtr<engine::Sprite>>& getAddedPictures() const {
+        return addedPictures_;
+    }
+    engine::Sprite* findAddedPicture(int tag) const;
+
+  protected:
+    std::vector<engine::RefPtr<engine::Sprite>> addedPictures_;
+    int innPrice_ = 0;
 };
 
 }  // namespace game
