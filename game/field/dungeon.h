@@ -425,6 +425,30 @@ class Dungeon : public engine::Layer {
   protected:
     std::vector<engine::RefPtr<engine::Sprite>> addedPictures_;
     int innPrice_ = 0;
+
+    // ---- Event commands: move (dungeon_script_move*.cpp) ----
+  public:
+    static constexpr int kMapChangeFadeZ = 105;  // the colour layer of a map change's fade-out
+
+    // Sprites: walking or sliding to a tile, turning, another picture.
+    void runEventMove(const std::string& text);
+    void runEventTurn(const std::string& text);
+    void runEventGraphic(const std::string& text);
+    // The end of a slide: the walker finds the sprite on its tile and lets the script go on.
+    void readyEventMove();
+    // Map change and the places and switches the running game keeps for dungeons.
+    void runEventMapChange(const std::string& text);
+    void doMapChange(engine::Node* layer);
+    void runEventNoEscape(const std::string& text);
+    void runEventNoEncount(const std::string& text);
+    void runEventDungeonGate(const std::string& text);
+    void runEventNearestFacility(const std::string& text);
+    // "x:" and "y:" of a command: integers (0 when missing), "PLAYER" the hero's coordinate.
+    engine::Vec2 getEventTile(const std::string& text) const;
+    bool isEventMoving() const { return isEventMove_; }
+    float getEventMoveStep() const { return eventMoveStep_; }
+    bool isEventMoveTurning() const { return isEventMoveTurn_; }
+    bool isEventMoveAnimating() const { return isEventMoveStepAnimation_; }
 };
 
 }  // namespace game
