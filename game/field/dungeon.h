@@ -449,6 +449,94 @@ class Dungeon : public engine::Layer {
     float getEventMoveStep() const { return eventMoveStep_; }
     bool isEventMoveTurning() const { return isEventMoveTurn_; }
     bool isEventMoveAnimating() const { return isEventMoveStepAnimation_; }
+
+    // ---- Event commands: story (dungeon_script_story*.cpp) ----
+  public:
+    static constexpr int kTagNameInputWindow = 9;
+    static constexpr int kTagTitleLogoLayer = 17;
+    static constexpr int kTagTitleLogoPicture = 1;  // in the title-logo layer
+    static constexpr int kTagEndingLayer = 18;
+    static constexpr int kTagEndingUpperBand = 1;  // in the ending layer
+    static constexpr int kTagEndingLowerBand = 2;
+    static constexpr int kTagEndingContent = 3;
+    static constexpr int kTagStaffName = 1;  // in the lower band
+    static constexpr int kTagStaffRole = 2;
+
+    // Telops: caption pages turned by taps, or on a timer.
+    void runEventTelop(const std::string& text);
+    float popUpTelopLayer(int opacity);
+    void effectTelop();
+    void effectTelopEnd();
+    float popDownTelopLayer();
+    void runEventAutoTelop(const std::string& text);
+    void effectAutoTelop();
+    bool isTelopShown() const { return isTelop_; }
+    bool isTelopAnimating() const { return isTelopAnimation_; }
+    float getTelopSlotDuration() const { return telopSlot_; }
+    // Choices and the jump button.
+    void runEventChoice(const std::string& text);
+    Window* popUpChoiceWindow();
+    void selectChoiceRow(engine::Node* sender);
+    void runEventJumpButton(const std::string& text);
+    Window* popUpJumpButtonWindow(const std::string& label, int commandNo);
+    void selectJumpButton(engine::Node* sender);
+    // Menu bar, hero name and growth type.
+    void runEventMenuRelease(const std::string& text);
+    void runEventMenuHidden(const std::string& text);
+    void runEventInputName(const std::string& text);
+    void runEventGrowthType(const std::string& text);
+    // Title logo and the hero-name window's hand-back.
+    void runEventTitleLogo(const std::string& text);
+    void enableIsTitleLogo();
+    void endEventTitleLogo();
+    bool isTitleLogoWaiting() const { return isTitleLogo_; }
+    void feedBackNameInputWindow();
+    // Ending: the next playthrough's start and save, then the show back to the title.
+    void runEventEnding(const std::string& text);
+    void endingChangeBgm();
+    void updateStaffRoll();
+    void theEnd();
+    std::string getEndingSnsMessage() const;
+    void endingReview();
+    void endingTwitter();
+    void endingLine();
+    void endingToGoBackTitle();
+    float getCompletion() const { return completion_; }
+    void runEventInheritance(const std::string& text);
+
+  protected:
+    // The menu bar's y plus its height: the story layers are placed from it.
+    float menuBarTop() const;
+    void serveTelopTap();
+    // A listener on a story layer that takes the taps the field's handler gives it.
+    void listenStoryTaps(engine::Node* layer, bool (Dungeon::*serve)());
+    bool serveTelopLayerTap();
+    bool serveTitleLogoTap();
+    void setEndingNextStart(const std::string& text);
+    void playEndingShow();
+    float computeCompletion();
+
+    bool isTelop_ = false;
+    bool isTelopAnimation_ = false;
+    float telopSlot_ = 0;
+    bool isTitleLogo_ = false;
+    int staffRollIndex_ = 0;
+    float completion_ = 0;
+    float completionCharacters_ = 0;
+    float completionTops_ = 0;
+    float completionBottoms_ = 0;
+
+    // ---- Event commands: shops (dungeon_script_shops.cpp) ----
+  public:
+    // "#アイテム屋:" and "#スキル屋:" open their shop at tag 8 and wait until it hands back.
+    void runEventItemShop(const std::string& text);
+    void runEventSkillShop(const std::string& text);
+    void feedBackItemShopWindow();
+    void feedBackSkillShopWindow();
+    // The item numbers of "#アイテム屋:": ranges "a-b" expanded, ascending, without repeats.
+    static std::vector<int> parseItemShopNumbers(const std::string& value);
+    // The "[top,bottom]" pairs of "#スキル屋:", read until the first incomplete one.
+    static std::vector<std::vector<int>> parseSkillShopStock(const std::string& value);
 };
 
 }  // namespace game

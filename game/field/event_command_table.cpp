@@ -13,10 +13,10 @@ constexpr EventCommandHandler kLater = &Dungeon::runEventUnavailable;
 
 constexpr std::array kCommands = {
     EventCommand{"#メッセージ:", &Dungeon::runEventMessage},
-    EventCommand{"#テロップ:", kLater},
-    EventCommand{"#自動テロップ:", kLater},
-    EventCommand{"#選択肢:", kLater},
-    EventCommand{"#ジャンプボタン:", kLater},
+    EventCommand{"#テロップ:", &Dungeon::runEventTelop},
+    EventCommand{"#自動テロップ:", &Dungeon::runEventAutoTelop},
+    EventCommand{"#選択肢:", &Dungeon::runEventChoice},
+    EventCommand{"#ジャンプボタン:", &Dungeon::runEventJumpButton},
     EventCommand{"#ジャンプ:", &Dungeon::runEventJumpTo},
     EventCommand{"#フラグ:", &Dungeon::runEventSetFlag},
     EventCommand{"#基本情報変更:", &Dungeon::runEventSetBasicInfo},
