@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/platform/host_bridge_recorder.h"
+#include "game/field/dungeon.h"
+#include "game/online/app_platform.h"
+#include "tests/field/script_fixture.h"
+
+namespace {
+
+using scripttest::FixtureEvent;
+
+constexpr const char* kSong = "我在银冠镇听到了一首好听的歌！";
+
+FixtureEvent holder(int no, const std::string& command) {
+    FixtureEvent event(no, 0, 0, {command, "#フラグ:went" + std::to_string(no) + "\n値:1"});
+    event.visible = 0;
+    event.collision = 0;
+    event.graphic = "";
+    return event;
+}
+
+class BridgeCommands : public scripttest::ScriptTest {
+  protected:
+    void SetUp() override {
+        boot({
+            {9901, 0, 0, {"#レビュー:", "#メッセージ:\n谢谢"}},
+            holder(9902, std::string("#Twitter:\n") + kSong),
+            holder(9903, "#Twitter:我在银冠镇"),
+            holder(9904, std::string("#LINE:\n") + kSong),
+            holder(9905, "#ブラウザ:https://example.invalid/crownband/"),
+            holder(9906, "#ブラウザ:"),
+            holder(9907, "#全画面広告:"),
+            holder(9908, "#全画面動画広告:"),
+            holder(9909, "#LINE:"),
+        });
+        enterMap();
+        host_calls_ = std::make_unique<engine::HostCallRecorder>();
+    }
+    void TearDown() override {
+        host_calls_.reset();
+        game::AppPlatform::resetLinks();
+        ScriptTest::TearDown();
+    }
+
+    const std::vector<engine::HostCall>& calls() const { return host_calls_->calls(); }
+    static std::string firstText(const engine::HostCall& call) {
+        const auto* text = call.args.empty() ? nullptr : std::get_if<std::string>(&call.args[0]);
+        return text ? *text : std::string();
+    }
+
+    std::unique_ptr<engine::HostCallRecorder> host_calls_;
+};
+
+TEST_F(BridgeCommands, EachCommandGoesOnAndThenCallsTheHostOnce) {
+    struct Case {
+        int event;
+        const char* method;  // none: no call
+        std::string text;    // what the first argument begins with
+    };
+    const Case cases[] = {
+        {9902, "openTwitter", std::string(kSong) + "\n#"},
+        {9903, nullptr, ""},  // the text must be on the line after the keyword
+        {9904, "openTwitter", std::string(kSong) + "\n【"},
+        {9905, "openUrl", "https://example.invalid/crownband/"},
+        {9906, nullptr, ""},
+        {9907, "openAd", ""},
+        {9908, nullptr, ""},
+        {9909, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        host_calls_->clear();
+        start(c.event);
+        EXPECT_EQ(flag("went" + std::to_string(c.event)), "1") << c.event;
+        EXPECT_TRUE(calls().empty()) << c.event << ": the host is called after the script went on";
+        host_->stepFrames(3);  // a share waits a frame for its picture
+        if (c.method == nullptr) {
+            EXPECT_TRUE(calls().empty()) << c.event;
+            continue;
+        }
+        ASSERT_EQ(calls().size(), 1u) << c.event;
+        EXPECT_EQ(calls()[0].method, c.method) << c.event;
+        EXPECT_EQ(firstText(calls()[0]).rfind(c.text, 0), 0u)
+            << c.event << ": " << firstText(calls()[0]);
+    }
+}
+
+TEST_F(BridgeCommands, AFollowingMessageIsUpBeforeTheHostOpensItsPage) {
+    game::AppPlatform::links().review = "https://review.test/crownband";
+    start(9901);
+    EXPECT_NE(dungeon()->getChildByTag(game::Dungeon::kTagMessageWindow), nullptr);
+    EXPECT_TRUE(calls().empty());
+    host_->stepFrames(1);
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0].method, "openUrl");
+    EXPECT_EQ(firstText(calls()[0]), "https://review.test/crownband");
+    EXPECT_NE(dungeon()->getChildByTag(game::Dungeon::kTagMessageWindow), nullptr);
+}
+
+}  // namespace
