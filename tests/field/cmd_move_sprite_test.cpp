@@ -336,3 +336,72 @@ TEST_F(GraphicCommand, APictureThatCannotBeLoadedOrAMissingSpriteChangesNothing)
 }
 
 }  // namespace
+
+// ---- The hero's scripted moves and the screens of a wider map ----
+
+struct ScreenCase {
+    const char* command;
+    Vec2 end;
+    bool crossed;
+};
+
+class TownMoves : public scripttest::ScriptTest {
+  protected:
+    // 银冠镇 is two screens side by side; (9, 5) and (10, 5) are the passage between them.
+    static constexpr ScreenCase kCases[] = {
+        {"#移動:絶対\n誰:PLAYER\nx:12\ny:5", {10, 5}, true},  // cut at the border, then across
+        {"#移動:絶対\n誰:PLAYER\nx:9\ny:5", {10, 5}, true},   // ends on the border: across
+        {"#移動:絶対\n誰:PLAYER\nx:8\ny:5", {8, 5}, false},
+    };
+
+    void SetUp() override {
+        std::vector<FixtureEvent> events;
+        int no = 9901;
+        for (const ScreenCase& c : kCases) {
+            FixtureEvent e(no, no - 9900, 7, {c.command, "#フラグ:s\n値:" + std::to_string(no)});
+            e.map = "银冠镇";
+            events.push_back(e);
+            ++no;
+        }
+        // The elder's order to the guard, as the sample's script gives it.
+        FixtureEvent order(9910, 8, 7, {"#移動:絶対\n誰:23\nx:18\ny:4\n時間:0.5\n歩く:しない"});
+        order.map = "银冠镇";
+        events.push_back(order);
+        boot(events);
+    }
+};
+
+TEST_F(TownMoves, TheGuardStepsAsideOneTileSlowlyWithoutItsStepAnimation) {
+    enterMap(Vec2(15, 5), "银冠镇");
+    host_->stepFrames(3);
+    game::CEvent* guard = dungeon()->getEvent(23);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_EQ(dungeon()->getCollisionAt(Vec2(18, 5)), 23);
+    const float column = guard->getTextureRect().origin.x;
+    start(9910);
+    EXPECT_EQ(dungeon()->getEventMoveStep(), 0.5f);  // 2 tiles in 0.5 s: 1.28 points per tick
+    host_->stepSeconds(0.6);
+    EXPECT_EQ(guard->getTilePos(), Vec2(18, 5));
+    host_->stepSeconds(0.1);  // 64 ticks for the tile
+    EXPECT_EQ(guard->getTilePos(), Vec2(18, 4));
+    EXPECT_EQ(guard->getDirection(), kUp);
+    EXPECT_EQ(guard->getTextureRect().origin.x, column);
+    EXPECT_EQ(dungeon()->getCollisionAt(Vec2(18, 5)), 0);
+    EXPECT_EQ(dungeon()->getCollisionAt(Vec2(18, 4)), 23);
+    ASSERT_TRUE(host_->stepUntil([this] { return !dungeon()->isEventRunning(); }, 60));
+}
+
+TEST_F(TownMoves, AMoveIntoAnotherScreenEndsWithTheStepAcrossAndTheCamerasSlide) {
+    int no = 9901;
+    for (const ScreenCase& c : kCases) {
+        enterMap(Vec2(7, 5), "银冠镇");
+        host_->stepFrames(3);
+        start(no);
+        ASSERT_TRUE(host_->stepUntil([this] { return !dungeon()->isEventRunning(); }, 600));
+        EXPECT_EQ(dungeon()->getHero()->getTilePos(), c.end) << c.command;
+        EXPECT_EQ(flag("s"), std::to_string(no)) << c.command;
+        const float cameraX = dungeon()->getMap()->getPositionX();
+        EXPECT_EQ(cameraX, c.crossed ? -320.0f : 0.0f) << c.command;
+        ++no;
+    }
+}
