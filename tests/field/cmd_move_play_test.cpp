@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "tests/field/field_fixture.h"
 
@@ -116,6 +118,29 @@ TEST_F(MovePlay, TheTownGateLeadsIntoTheCaveAndBecomesItsDungeonGate) {
     EXPECT_EQ(game().dungeon_gate_pos, Vec2(19, 5));
     EXPECT_FALSE(game().dungeon_no_encount);
     EXPECT_FALSE(game().dungeon_no_escape);
+}
+
+TEST_F(MovePlay, PrayingAtTheStatueSwitchesTheCavesEncountersOffAndTheNextPrayerOnAgain) {
+    enterWithFlags("北方洞窟:一层", {2, 5}, {"cave_intro"});
+    game::Dungeon::encountSteps = 0;
+    auto pray = [this] {
+        tapTile({2, 3});
+        ASSERT_TRUE(host.stepUntil([this] { return field()->isEventRunning(); }, 300));
+        tapUntilTheEventEnds();
+    };
+    pray();
+    EXPECT_TRUE(game().dungeon_no_encount);
+    engine::setRandomSource(std::make_unique<engine::SequenceRandom>(std::vector<uint32_t>{0}));
+    game::Dungeon::encountSteps = 200;  // far past the counter's threshold
+    int battles = 0;
+    for (int step = 0; step < 100; ++step) {
+        battles += field()->isEncount();
+    }
+    EXPECT_EQ(battles, 0);
+
+    pray();
+    EXPECT_FALSE(game().dungeon_no_encount);
+    EXPECT_EQ(field()->isEncount(), 1);
 }
 
 }  // namespace
