@@ -94,10 +94,7 @@ void Dungeon::runEventDescription(const std::string& text) {
         backdrop->addChild(view, 0, kTagDescriptionPages);
     }
 
-    const float barTop = menuWindow_
-                             ? menuWindow_->getPositionY() + menuWindow_->getContentSize().height
-                             : kTopSpace - 2;
-    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), w, barTop - 6);
+    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), w, menuBarTop() - 6);
     cover->setPosition(0, 0);
     backdrop->addChild(cover);
 

@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 constexpr float kInnWindowHeight = 44.0f;
-constexpr float kChoiceRowHeight = 44.0f;
 constexpr float kOpenDuration = 0.07f;
 constexpr int kChoiceStay = 1;
 
@@ -63,15 +62,7 @@ void Dungeon::popUpInnWindow() {
     money->runAction(engine::ScaleTo::create(kOpenDuration, 1, 1));
     layer->addChild(money);
 
-    // The choice row: centred, its lower edge on the top of the menu bar.
-    Window* row = Window::create(engine::Color3B::BLACK, 220, w - 32, kChoiceRowHeight);
-    const float barTop = menuWindow_
-                             ? menuWindow_->getPositionY() + menuWindow_->getContentSize().height
-                             : mapViewRect_.origin.y;
-    row->setPosition(16, barTop);
-    row->setScaleY(0);
-    row->runAction(engine::ScaleTo::create(kOpenDuration, 1, 1));
-    addChild(row, 100, kTagChoiceRow);
+    Window* row = popUpChoiceWindow();
     engine::Node* content = row->getContentNode();
     const engine::Size size = content->getContentSize();
     std::vector<engine::MenuItem*> buttons;

@@ -118,9 +118,7 @@ void Dungeon::runEventScreenEffect(const std::string& text) {
             const float w = winSize_.width, h = winSize_.height;
             engine::Node* mask = engine::Node::create();
             mask->setContentSize(engine::Size(kScreenPoints, kScreenPoints));
-            mask->setPosition(
-                0, menuWindow_ ? menuWindow_->getPositionY() + menuWindow_->getContentSize().height
-                               : mapViewRect_.origin.y);
+            mask->setPosition(0, menuBarTop());
             const engine::Rect pieces[] = {{-w, 160 - h, w, 2 * h},
                                            {w, 160 - h, w, 2 * h},
                                            {-w, kScreenPoints, 2 * w, h},
