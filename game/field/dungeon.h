@@ -537,6 +537,22 @@ class Dungeon : public engine::Layer {
     static std::vector<int> parseItemShopNumbers(const std::string& value);
     // The "[top,bottom]" pairs of "#スキル屋:", read until the first incomplete one.
     static std::vector<std::vector<int>> parseSkillShopStock(const std::string& value);
+
+    // ---- Event commands: friend_shop (dungeon_script_friend_shop.cpp) ----
+  public:
+    // "#仲間屋:" opens the party-formation window at tag 8 and waits until it hands back.
+    void runEventFriendShop(const std::string& text);
+    void feedBackFriendShopWindow();
+
+    // ---- Event commands: gacha (dungeon_script_gacha.cpp) ----
+  public:
+    // "#ガチャ:" opens the capsule machine at tag 8 and waits until it hands back.
+    void runEventGacha(const std::string& text);
+    // The machine's first draw: raises the flag block kept in its node name.
+    void feedBackDidGachaWindow();
+    void feedBackGachaWindow();
+    // The {rarity, weight} rows between the keyword line and "#フラグ:".
+    static std::vector<std::vector<float>> parseGachaTable(const std::string& text);
 };
 
 }  // namespace game
