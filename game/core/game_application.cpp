@@ -10,6 +10,7 @@
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/online/mail_window.h"
+#include "game/online/net_shop_window.h"
 #include "game/online/server_connection.h"
 #include "game/title/title.h"
 
@@ -77,6 +78,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
 
     MailWindow::registerWithFieldMenu();
+    NetShopWindow::registerWithFieldMenu();
     director.runWithScene(Title::createScene());
     return true;
 }
