@@ -52,7 +52,7 @@ constexpr std::array kCommands = {
     EventCommand{"#仲間屋:", kLater},
     EventCommand{"#アイテム屋:", &Dungeon::runEventItemShop},
     EventCommand{"#スキル屋:", &Dungeon::runEventSkillShop},
-    EventCommand{"#ガチャ:", kLater},
+    EventCommand{"#ガチャ:", &Dungeon::runEventGacha},
     EventCommand{"#戦闘:", kLater},
     EventCommand{"#説明:", &Dungeon::runEventDescription},
     EventCommand{"#メニュー解放:", &Dungeon::runEventMenuRelease},
