@@ -131,9 +131,10 @@ void ShopWindow::selectQtyWindow(engine::MenuItem* sender) {
     updateQtyWindow(sender->getTag() == kTagQtyPlus ? +1 : -1);
 }
 
-// A sale never pays past the money limit: its total is what still fits under it.
-bool ShopWindow::isSaleAtMoneyLimit(long long total) const {
-    return app_->current_game_set.money + total > kMoneyLimit - 1;
+// A sale never pays past the money limit: once its proceeds reach it, the total is what still
+// fits under it and the quantity can grow no more.
+bool ShopWindow::isSaleAtMoneyLimit(long long proceeds) const {
+    return app_->current_game_set.money + proceeds > kMoneyLimit - 1;
 }
 
 void ShopWindow::updateQtyWindow(int delta) {
@@ -162,7 +163,7 @@ void ShopWindow::updateQtyWindow(int delta) {
     bool atMoneyLimit = false;
     if (!buyMode_) {
         total = money + price < kMoneyLimit ? price : kMoneyLimit - money;
-        atMoneyLimit = money + price > kMoneyLimit - 1;
+        atMoneyLimit = isSaleAtMoneyLimit(price);
     }
     totalLabel->setString(std::to_string(total) + "G");
 

@@ -137,8 +137,8 @@ class ShopWindow : public engine::Layer,
     void tintModePictures(bool buy);
     engine::Node* getBarContent() const;
     void scrollToTop();
-    // A white row frame shared by both shops' cells: the background, black boxes, touch shade,
-    // grey base line, bar and dots.
+    // The coloured boxes a row is built of (background, black boxes, touch shade, grey base
+    // line, bar and dots); the touch shade starts hidden.
     struct Box {
         engine::Rect rect;
         engine::Color4B color;
@@ -165,7 +165,7 @@ class ShopWindow : public engine::Layer,
 
   private:
     void buildScrollColumn();
-    bool isSaleAtMoneyLimit(long long total) const;
+    bool isSaleAtMoneyLimit(long long proceeds) const;
 
     engine::RefPtr<engine::TouchListener> listener_;
 };

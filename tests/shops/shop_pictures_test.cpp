@@ -40,6 +40,11 @@ TEST_F(ShopPictures, CapsuleShopStockAndSaleList) {
     const engine::PixelImage picture = host.screenshot();
     TestHost::keepPicture(picture, "capsule_shop_sale_panel.png");
     EXPECT_EQ(picture.pixelAt(110, 190), TestHost::rgba(95, 135, 175));  // the sale panel
+
+    tapItem(barButton(shop, 3));  // bottoms
+    tapItem(barButton(shop, 4));
+    host.stepFrames(2);
+    TestHost::keepPicture(host.screenshot(), "capsule_shop_sort_window.png");
 }
 
 }  // namespace
