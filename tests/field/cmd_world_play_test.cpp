@@ -55,8 +55,7 @@ class TownPlay : public scripttest::ScriptTest {
         host_->tap(screenPointOf(tile));
         ASSERT_TRUE(host_->stepUntil([this] { return dungeon()->isEventRunning(); }, 300));
     }
-    // Runs an event from one of its commands, past a command of the menu bar that is not
-    // available in this build.
+    // Runs an event from one of its commands, as a jump there would.
     void startAt(int no, int commandNumber) {
         game::CEvent* event = dungeon()->getEvent(no);
         ASSERT_NE(event, nullptr);
@@ -162,7 +161,8 @@ TEST_F(TownPlay, TheDogLeadsTheViewWestAndComesBackToItsPlaceAndLook) {
 
 TEST_F(TownPlay, TheBardsSongZoomsFadesTheMusicAndCleansUp) {
     arrive(Vec2(12, 8));
-    startAt(21, 3);
+    talkTo(Vec2(11, 8));
+    readPage();
     const double started = host_->steppedTime();
     engine::Sprite* moon = dungeon()->findAddedPicture(1);
     ASSERT_NE(moon, nullptr);
@@ -193,6 +193,9 @@ TEST_F(TownPlay, TheBardsSongZoomsFadesTheMusicAndCleansUp) {
     EXPECT_EQ(dungeon()->getChildByTag(Dungeon::kTagZoomMask), nullptr);
     EXPECT_EQ(dungeon()->findAddedPicture(1), nullptr);
     EXPECT_TRUE(dungeon()->getAddedPictures().empty());
+    ASSERT_TRUE(host_->stepUntil([this] { return messageShows("＊「喜欢的话，就告诉朋友吧！"); }));
+    EXPECT_EQ(host_->audio().currentMusic(), CommonFunction::getMusicPath("town"));
+    EXPECT_FLOAT_EQ(host_->audio().musicVolume(), 1.0f);
 }
 
 TEST_F(TownPlay, EachOfTheBardsChoicesCallsTheHostAfterTheFarewellIsUp) {
@@ -213,7 +216,7 @@ TEST_F(TownPlay, EachOfTheBardsChoicesCallsTheHostAfterTheFarewellIsUp) {
     arrive(Vec2(12, 8));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
-        startAt(21, 15);
+        startAt(21, 15);  // the question after the song
         choose(c.choice);
         EXPECT_NE(dungeon()->getChildByTag(Dungeon::kTagMessageWindow), nullptr);
         host_->stepFrames(3);
@@ -260,7 +263,7 @@ TEST_F(TownPlay, TheInnkeeperQuotesThePriceOrKeepsHisGreetingOnALaterPlaythrough
         arrive(Vec2(2, 4));
         game().money = 300;
         game().new_game_count = c.newGames;
-        startAt(11, 2);  // past the save button's release
+        talkTo(Vec2(2, 2));  // across the counter
         for (int i = 0; i < c.pages; ++i) {
             readPage();
         }
