@@ -357,18 +357,6 @@ class Dungeon : public engine::Layer {
     float jumpButtonShownX_ = 0;
     float jumpButtonHiddenX_ = 0;
 
-    // ---- Event commands: shops (dungeon_script_shops.cpp) ----
-  public:
-    // "#アイテム屋:" and "#スキル屋:" open their shop at tag 8 and wait until it hands back.
-    void runEventItemShop(const std::string& text);
-    void runEventSkillShop(const std::string& text);
-    void feedBackItemShopWindow();
-    void feedBackSkillShopWindow();
-    // The item numbers of "#アイテム屋:": ranges "a-b" expanded, ascending, without repeats.
-    static std::vector<int> parseItemShopNumbers(const std::string& value);
-    // The "[top,bottom]" pairs of "#スキル屋:", read until the first incomplete one.
-    static std::vector<std::vector<int>> parseSkillShopStock(const std::string& value);
-
     // ---- Event commands: world (dungeon_script_world*.cpp) ----
   public:
     static constexpr int kTagFacilityWindow = 8;  // facility windows and the inn's money layer
