@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/layer_color.h"
@@ -51,6 +52,9 @@ class ScreenCommands : public scripttest::ScriptTest {
             {9526, 16, 6, thenFlag(9526, {"#画面エフェクト:\n画面倍率:1.5\n時間:1"})},
             {9527, 16, 6, thenFlag(9527, {"#画面エフェクト:\n画面倍率:デフォルト\n時間:1"})},
             {9528, 16, 6, thenFlag(9528, {"#画面エフェクト:"})},
+            {9506, 16, 6, thenFlag(9506, {"#エフェクト:\n誰:9500\n点滅:2\n時間:0.4"})},
+            {9507, 16, 6,
+             thenFlag(9507, {"#エフェクト:\n誰:9500\n点滅:2\nデフォルト:する\n時間:0.4"})},
             {9500, 17, 7, {}},
         };
         for (FixtureEvent& event : events) {
@@ -123,6 +127,21 @@ TEST_F(ScreenCommands, AnEffectOnNoEventGoesOnAtOnceAndAJumpComesBackToItsPlace)
     EXPECT_EQ(hero->getPosition(), from);
     EXPECT_FLOAT_EQ(hero->getScaleX(), 4.0f);
     EXPECT_FLOAT_EQ(hero->getScaleY(), 2.0f);
+}
+
+TEST_F(ScreenCommands, ABlinkHidesTheSpriteOnAndOffUnlessTheDefaultLookIsAsked) {
+    game::CEvent* other = dungeon()->getEvent(9500);
+    for (const auto& [no, blinks] : {std::pair{9506, true}, std::pair{9507, false}}) {
+        start(no);
+        bool hidden = false;
+        for (int i = 0; i < 26 && !done(no); ++i) {
+            host_->stepFrames(1);
+            hidden |= !other->isVisible();
+        }
+        EXPECT_EQ(hidden, blinks) << no;
+        EXPECT_TRUE(done(no)) << no;
+        EXPECT_TRUE(other->isVisible()) << no;
+    }
 }
 
 TEST_F(ScreenCommands, AViewMoveShowsTheScreenOfTheTileUntilAMoveBackToTheHero) {
