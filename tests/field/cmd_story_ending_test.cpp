@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/host_bridge_recorder.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/menu_item.h"
 #include "game/core/common_function.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
+#include "game/online/app_platform.h"
 #include "game/title/title.h"
 #include "tests/field/field_fixture.h"
 
@@ -164,6 +167,39 @@ TEST_F(Ending, TheShowRollsTheStaffShowsTheEndAndLeadsToTheTitle) {
     EXPECT_EQ(game().current_bgm, "");
     host.stepSeconds(2.6);
     EXPECT_TRUE(host.stepUntil([this] { return host.findByType<game::Title>() != nullptr; }));
+}
+
+TEST_F(Ending, TheFinalScreenSharesTheResultAndAsksForAReview) {
+    engine::HostCallRecorder calls;
+    game::AppPlatform::links().review = "https://review.test/crownband";
+    runTheLastCommand();
+    host.stepSeconds(36.1);  // the bands are open
+    field()->theEnd();
+    host.stepSeconds(6);
+    const auto shareIcons = host.findAll([](const engine::Node* n) {
+        return dynamic_cast<const engine::MenuItem*>(n) && n->getScaleX() == 0.35f;
+    });
+    ASSERT_EQ(shareIcons.size(), 2u);
+    const struct {
+        const engine::Node* node;
+        const char* method;
+        const char* text;
+    } cases[] = {
+        {shareIcons[0], "openTwitter", "▽正义的银冠旅团：ａｂｃ、、、【完成度：13％】\n#"},
+        {shareIcons[1], "openTwitter", "▽正义的银冠旅团：ａｂｃ、、、【完成度：13％】\n【"},
+        {host.findLabel("评价"), "openUrl", "https://review.test/crownband"},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        ASSERT_TRUE(host.tapNode(c.node)) << c.method;
+        host.stepFrames(4);  // a share waits a frame for its picture
+        ASSERT_EQ(calls.calls().size(), 1u) << c.text;
+        EXPECT_EQ(calls.calls()[0].method, c.method);
+        const auto* text = std::get_if<std::string>(&calls.calls()[0].args.at(0));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->rfind(c.text, 0), 0u) << *text;
+    }
+    game::AppPlatform::resetLinks();
 }
 
 TEST_F(Ending, CompanionsInSlotsTwoAndFourAreTheFirstAndSecondFaces) {

@@ -83,4 +83,44 @@ TEST_F(Opening, ANewGameIsNamedGivenItsGrowthTypeAndItsFirstMenus) {
     EXPECT_FALSE(host.dataExists(".save/1"));
 }
 
+TEST_F(Opening, AfterAClearTheInheritanceRunsAndTheOpeningSkipsTheTitleAndTheName) {
+    newGame();
+    game().map_name = "开篇";
+    game().map_pos = engine::Vec2(5, 5);
+    game().map_menu_on = {1, 5};
+    game().ending_count = 1;
+    game::CommonFunction::setFlag("opening\ninherited", "1\n0");
+    game::CommonFunction::setItemQty(11, 1);  // 古老的钥匙, a key item
+    enterField();
+
+    bool sawTitleOrName = false;
+    const auto watch = [&] {
+        sawTitleOrName |= child(Dungeon::kTagTitleLogoLayer) != nullptr ||
+                          child(Dungeon::kTagNameInputWindow) != nullptr;
+        return false;
+    };
+    readMessage("the inheritance message");
+    tapWhen([&] { return watch() || field()->isBalloonWaiting(); }, "mother's balloon");
+    readMessage("wake-up message");
+    readMessage("question");
+    ASSERT_TRUE(host.stepUntil([this] { return host.findLabel("攻击型") != nullptr; }, 120));
+    host.stepSeconds(0.1);
+    ASSERT_TRUE(host.tapLabel("攻击型"));
+    readMessage("travel money");
+    ASSERT_TRUE(host.stepUntil([&] { return watch() || !field()->isEventRunning(); }, 60 * 4));
+
+    EXPECT_FALSE(sawTitleOrName);
+    EXPECT_EQ(game().new_game_count, 1);
+    EXPECT_EQ(game().player_growth_type, 1);
+    EXPECT_EQ(game().money, 300);
+    int keyQty = -1;
+    for (const auto& item : game().item_list) {
+        keyQty = item.no == 11 ? item.qty : keyQty;
+    }
+    EXPECT_EQ(keyQty, 0);
+    const auto flags =
+        host.queryWorkingSave("SELECT flag_name, flag_value FROM table_flag ORDER BY flag_name");
+    EXPECT_EQ(flags, (testing_support::TestHost::Rows{{"inherited", "1"}, {"opening", "1"}}));
+}
+
 }  // namespace
