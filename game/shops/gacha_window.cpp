@@ -321,11 +321,11 @@ void GachaWindow::renderBackground() {
     contentLayer_->addChild(
         engine::LayerGradient::create(engine::Color4B(bottom, 255),
                                       engine::Color4B(255, 255, 255, 255), size.width, size.height),
-        -1);
+        0);
     engine::LayerColor* line =
         engine::LayerColor::create(engine::Color4B(255, 255, 255, 168), size.width, 2);
     line->setPosition(0, machinePosition_.y);
-    contentLayer_->addChild(line, -1);
+    contentLayer_->addChild(line, 0);
 }
 
 void GachaWindow::popUpBaseWindowSE() {

@@ -51,11 +51,12 @@ class GachaTest : public shoptest::ShopTest {
         engine::setRandomSource(std::make_unique<engine::SequenceRandom>(std::move(values)));
     }
 
-    // Confirms `count` draws as the draw buttons do, then makes them at once.
+    // Confirms `count` draws as the draw buttons and "是" do, then makes them at once.
     static void draw(GachaWindow* machine, int count) {
         engine::Node* sender = engine::Node::create();
         sender->setTag(count);
         machine->popUpConfirmWindow(sender);
+        machine->popDownConfirmWindow();
         machine->doGacha();
     }
 
