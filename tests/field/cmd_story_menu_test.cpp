@@ -135,7 +135,8 @@ TEST_F(GrowthType, EachWordSetsItsTypeAndAnEmptyValueKeepsTheCurrentOne) {
     std::vector<scripttest::FixtureEvent> events;
     int no = 9501;
     for (const auto& c : cases) {
-        events.push_back({no++, 1 + (no % 8), 3, {std::string("#成長タイプ設定:") + c.first}});
+        events.push_back({no, 1 + (no % 8), 3, {std::string("#成長タイプ設定:") + c.first}});
+        ++no;
     }
     events.push_back({no, 5, 6, {"#成長タイプ設定:"}});
     boot(events);
