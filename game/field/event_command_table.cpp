@@ -49,7 +49,7 @@ constexpr std::array kCommands = {
     EventCommand{"#仲間離脱不可:", &Dungeon::runEventPartyLeaveDisable},
     EventCommand{"#仲間増減:", &Dungeon::runEventPartyChange},
     EventCommand{"#宿屋:", &Dungeon::runEventInn},
-    EventCommand{"#仲間屋:", kLater},
+    EventCommand{"#仲間屋:", &Dungeon::runEventFriendShop},
     EventCommand{"#アイテム屋:", &Dungeon::runEventItemShop},
     EventCommand{"#スキル屋:", &Dungeon::runEventSkillShop},
     EventCommand{"#ガチャ:", &Dungeon::runEventGacha},
