@@ -12,6 +12,7 @@
 #include "game/online/mail_window.h"
 #include "game/online/net_shop_window.h"
 #include "game/online/server_connection.h"
+#include "game/shops/dictionary_window.h"
 #include "game/title/title.h"
 
 namespace game {
@@ -79,6 +80,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     MailWindow::registerWithFieldMenu();
     NetShopWindow::registerWithFieldMenu();
+    DictionaryWindow::registerWithFieldMenu();
     director.runWithScene(Title::createScene());
     return true;
 }
