@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/director/director.h"
-#include "engine/platform/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -251,8 +250,20 @@ void NetShopWindow::exitNetShopWindow() {
 }
 
 void NetShopWindow::popUpGachaWindow() {
-    // The premium capsule machine is not part of this build yet: the button only says so.
-    engine::log(engine::kLogWarn, "NetShopWindow", "GachaWindow is not available");
+    CommonFunction::playEffect("decision.m4a");
+    if (pagePanel) {
+        pagePanel->removeAllChildrenWithCleanup(true);
+    }
+    removeChildByTag(kTagGachaHolder, true);
+    engine::Node* holder = engine::Node::create();
+    holder->setPosition(0, 0);
+    addChild(holder, 100, kTagGachaHolder);
+    // The premium machine: five units a draw, rarities 4 to 8.
+    const std::vector<std::vector<float>> rates = {
+        {4, 25}, {5, 50}, {6, 25}, {7, 12.5f}, {8, 6.25f}};
+    if (GachaWindow* machine = GachaWindow::create(this, true, 5, rates)) {
+        holder->addChild(machine, 100);
+    }
 }
 
 void NetShopWindow::feedBackGachaWindow() {

@@ -10,6 +10,7 @@
 #include "engine/director/touch_listener.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/table_view.h"
+#include "game/shops/gacha_window.h"
 
 namespace engine {
 class Label;
@@ -30,7 +31,8 @@ class Window;
 // (frame and base page, exchange page, purchase page).
 class NetShopWindow : public engine::Layer,
                       public engine::TableViewDataSource,
-                      public engine::TableViewDelegate {
+                      public engine::TableViewDelegate,
+                      public GachaWindowOpener {
   public:
     struct PRODUCT {
         std::string identifier;
@@ -95,7 +97,7 @@ class NetShopWindow : public engine::Layer,
     void exitNetShopWindow();
     void popUpGachaWindow();
     // Called by the premium capsule machine when it closes.
-    void feedBackGachaWindow();
+    void feedBackGachaWindow() override;
 
     // ---- Exchange page (net_shop_window_exchange.cpp) ----
 

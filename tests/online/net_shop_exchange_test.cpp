@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/shops/gacha_window.h"
 #include "tests/online/net_shop_fixture.h"
 
 namespace netshoptest {
@@ -158,15 +159,25 @@ TEST_F(NetShopTest, TheVideoButtonAsksTheHostAndItsRewardShowsOnTheNextBuild) {
     EXPECT_EQ(headerText(true), "12");
 }
 
-TEST_F(NetShopTest, TheMachineButtonLogsWhileTheMachineIsMissing) {
+TEST_F(NetShopTest, TheMachineOpensOverTheWindowAndItsExitRebuildsTheBasePage) {
     enterTown(10, 0);
     openWindow();
     tapText("凯瓦转扭蛋");
-    bool logged = false;
-    for (const auto& line : host.logs()) {
-        logged = logged || line.text.find("GachaWindow") != std::string::npos;
-    }
-    EXPECT_TRUE(logged);
+    engine::Node* holder = window()->getChildByTag(NetShopWindow::kTagGachaHolder);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildren().size(), 1u);
+    auto* machine = dynamic_cast<game::GachaWindow*>(holder->getChildren()[0]);
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(window()->getPagePanel()->getChildren().empty());
+
+    game().rare_money = 5;  // as a draw would have spent it
+    tapAndStep(machine->getHeader()
+                   ->getContentNode()
+                   ->getChildByTag(game::GachaWindow::kTagExitMenu)
+                   ->getChildren()
+                   .at(0));
+    EXPECT_EQ(window()->getChildByTag(NetShopWindow::kTagGachaHolder), nullptr);
+    EXPECT_EQ(headerText(true), "5");
     EXPECT_NE(host.findLabel("凯瓦商店"), nullptr);
 }
 
