@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,23 @@ TEST_F(GachaShow, ARowShowsBottomStarsInYellowThenTopStarsInTheElementColourAndN
     EXPECT_GT(list[0]->getPositionX(), list[4]->getPositionX());  // they run leftwards
     EXPECT_NE(labelUnder(row, "烈焰净化"), nullptr);
     EXPECT_NE(labelUnder(row, "NEW!"), nullptr);
+}
+
+TEST_F(GachaShow, AResultWhoseHalfIsNotOwnedLeavesItsPlaceEmpty) {
+    game().money = 1000;
+    GachaWindow* machine = openMachine();
+    pinRandom({0, 0, 0, 0, 0, 1, 0, 1});  // top 1 + bottom 1, then top 2 + bottom 2
+    draw(machine, 2);
+    ASSERT_EQ(machine->getResults()[1][0], 2);
+    auto& tops = game().skill_top_list;
+    tops.erase(std::remove_if(tops.begin(), tops.end(), [](const auto& t) { return t.no == 1; }),
+               tops.end());
+    machine->popUpResultWindow();
+    const auto list = rows(machine);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->getTag(), 1);
+    const float h = machine->getContentLayer()->getContentSize().height;
+    EXPECT_EQ(list[0]->getPositionY(), h - static_cast<float>(static_cast<int>(h / 10)) * 2);
 }
 
 TEST_F(GachaShow, TheShareCaptionFollowsTheFirstDecisiveEffectType) {

@@ -95,6 +95,18 @@ TEST_F(GachaWindowTest, TheConfirmationStatesCostCurrencyAndCountForEachMachine)
     }
 }
 
+TEST_F(GachaWindowTest, ASenderTagBelowOneOrNoSenderOpensNoConfirmation) {
+    game().money = 50;
+    GachaWindow* machine = openMachine();
+    machine->popUpConfirmWindow(drawButtons(machine)[0]);  // the disabled single draw: -1
+    EXPECT_EQ(confirmation(machine), nullptr);
+    EXPECT_EQ(machine->getPendingCount(), -1);
+    machine->popUpConfirmWindow(nullptr);
+    EXPECT_EQ(confirmation(machine), nullptr);
+    EXPECT_EQ(machine->getPendingCount(), 0);
+    EXPECT_TRUE(buttonBar(machine)->isVisible());
+}
+
 TEST_F(GachaWindowTest, NoSpendsNothingAndATapOutsideTheDialogDoesNothing) {
     game().money = 300;
     GachaWindow* machine = openMachine();
