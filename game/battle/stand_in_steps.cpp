@@ -2,7 +2,10 @@
 // windows and the return call. The real definitions (battle_turn*.cpp, battle_win*.cpp) replace
 // them at link time; this file sorts after them so the archive offers theirs first.
 #include "engine/platform/log.h"
+#include "engine/scene/label.h"
 #include "game/battle/battle.h"
+#include "game/core/common_function.h"
+#include "game/core/window.h"
 
 namespace game {
 
@@ -22,8 +25,12 @@ void missing(const char* step) {
     autoMode = mode;
 }
 [[gnu::weak]] void Battle::popUpMessageWindow(bool wait) {
+    popDownMessageWindow();
     isMessageWindowOpen = true;
-    isInputWaitMessageWindow = wait;
+    Window* window = Window::create(engine::Color3B::BLACK, 220, winSize.width, 90);
+    window->setPosition(0, winSize.height - 90);
+    addChild(window, 100, kTagMessageWindow);
+    setIsInputWaitMessageWindow(wait);
 }
 [[gnu::weak]] void Battle::addMessage(const std::string& text) {
     messages.push_back(text);
@@ -32,10 +39,19 @@ void missing(const char* step) {
     if (messages.empty()) {
         return false;
     }
+    auto* window = static_cast<Window*>(getChildByTag(kTagMessageWindow));
+    if (window) {
+        window->getContentNode()->removeAllChildren();
+        engine::Label* page = CommonFunction::createLabel(messages.front(), 16);
+        page->setAnchorPoint({0, 1});
+        page->setPosition(15, 80);
+        window->getContentNode()->addChild(page);
+    }
     messages.erase(messages.begin());
     return true;
 }
 [[gnu::weak]] void Battle::popDownMessageWindow() {
+    removeChildByTag(kTagMessageWindow);
     isMessageWindowOpen = false;
     isInputWaitMessageWindow = false;
 }

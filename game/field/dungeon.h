@@ -357,6 +357,14 @@ class Dungeon : public engine::Layer {
     float jumpButtonShownX_ = 0;
     float jumpButtonHiddenX_ = 0;
 
+    // ---- Event commands: battle (dungeon_script_battle*.cpp, dungeon_battle.cpp) ----
+  public:
+    static constexpr int kTagBattleFlash = 101;  // z order of the hand-over's white flash
+    // "#戦闘:" stores where the script resumes and hands over to the battle.
+    void runEventBattle(const std::string& text);
+    // End of the hand-over's flash: the battle replaces the field.
+    void goBattle();
+
     // ---- Event commands: world (dungeon_script_world*.cpp) ----
   public:
     static constexpr int kTagFacilityWindow = 8;  // facility windows and the inn's money layer

@@ -53,7 +53,7 @@ constexpr std::array kCommands = {
     EventCommand{"#アイテム屋:", &Dungeon::runEventItemShop},
     EventCommand{"#スキル屋:", &Dungeon::runEventSkillShop},
     EventCommand{"#ガチャ:", &Dungeon::runEventGacha},
-    EventCommand{"#戦闘:", kLater},
+    EventCommand{"#戦闘:", &Dungeon::runEventBattle},
     EventCommand{"#説明:", &Dungeon::runEventDescription},
     EventCommand{"#メニュー解放:", &Dungeon::runEventMenuRelease},
     EventCommand{"#上下メニュー非表示:", &Dungeon::runEventMenuHidden},
