@@ -195,6 +195,7 @@ TEST_F(JumpButtons, ShownDuringMessagesHiddenOtherwiseAndRemovedAtTheEnd) {
     const float shown = 320 - width + 6;
     EXPECT_EQ(button()->getPosition(), engine::Vec2(shown, 100));
     EXPECT_EQ(button()->getContentSize().height, 44);
+    testing_support::TestHost::keepPicture(host_->screenshot(), "jump_button");
     tap();
     tap();
     EXPECT_FLOAT_EQ(button()->getPositionX(), 320);  // during the delay

@@ -135,9 +135,11 @@ TEST_F(Ending, TheShowRollsTheStaffShowsTheEndAndLeadsToTheTitle) {
     EXPECT_EQ(layer()->getOpacity(), 255);
     host.stepSeconds(31);  // 36 s: the bands are open and the roll begins
     EXPECT_EQ(staffName(), "ＳＴＡＦＦ");
+    host.stepSeconds(1.5);
+    testing_support::TestHost::keepPicture(host.screenshot(), "ending_staff_roll");
     EXPECT_FLOAT_EQ(lowerBand()->getScaleY(), 1);
     const std::vector<std::string> roll = {"ＴＯＬＶＡＮＥ", "　ＡＮＤ...", "ＹＯＵ"};
-    host.stepSeconds(24.5);  // 60.5 s: the fifth entry
+    host.stepSeconds(23);  // 60.5 s: the fifth entry
     EXPECT_EQ(staffName(), roll[0]);
     host.stepSeconds(6);
     EXPECT_EQ(staffName(), roll[1]);

@@ -99,7 +99,9 @@ TEST_F(MenuCommands, AHiddenButtonIsRevealedByATwoSecondAnimation) {
     EXPECT_EQ(copy->getOpacity(), 0);
     EXPECT_FLOAT_EQ(copy->getPositionX(), icon(3)->getPositionX());
     EXPECT_FLOAT_EQ(copy->getPositionY(), icon(3)->getPositionY() + copy->getContentSize().height);
-    host_->stepSeconds(1.5);
+    host_->stepSeconds(0.75);
+    testing_support::TestHost::keepPicture(host_->screenshot(), "menu_reveal");
+    host_->stepSeconds(0.75);
     EXPECT_EQ(copy->getPosition(), icon(3)->getPosition());
     EXPECT_EQ(copy->getScale(), 1.0f);
     EXPECT_EQ(copy->getColor(), engine::Color3B(128, 128, 128));
