@@ -201,6 +201,35 @@ TEST_F(FriendShopSlots, EntryPutsARecruitIntoAnEmptySlotAndCountsTheFirstJoin) {
     EXPECT_EQ(partyNumbers(), (std::vector<int>{0, -1, -1, -1}));
 }
 
+TEST_F(FriendShopSlots, AMemberTheFilterHidesIsFollowedByNumberWhileTheDetailsKeepTheOldRow) {
+    recruit(1);
+    CommonFunction::setEntryParty(1);
+    FriendShopWindow* w = openWindow();
+    tapItem(barButton(w, 2));
+    tapItem(panelEntry(w, FriendShopWindow::kTagSearchPanel, 0));  // red: Lina is hidden
+    host.tap(160, 400);
+    host.stepFrames(1);
+    ASSERT_EQ(rowNumbers(w), (std::vector<int>{0}));
+    tapRow(w, 0);
+    tapItem(slotButton(w, 1));
+    EXPECT_EQ(w->getSelectedNumber(), 1);
+    EXPECT_EQ(w->getSelectedRow(), 0);
+    EXPECT_EQ(text(w->getHeader(), FriendShopWindow::kTagDetailName), "？？？？");
+    // The strip follows her: her own slot now takes her out.
+    expectOffers(w, {{true, true, false, false},
+                     {true, true, true, true},
+                     {true, false, false, false},
+                     {true, false, false, false}});
+    tapItem(slotButton(w, 1));
+    EXPECT_EQ(partyNumbers(), (std::vector<int>{0, -1, -1, -1}));
+    EXPECT_EQ(w->getSelectedNumber(), -1);
+    for (const auto& record : w->getRosterRecords()) {
+        if (record.no == 1) {
+            EXPECT_EQ(record.entry_party, 1);  // her record as she left
+        }
+    }
+}
+
 // The hero and twelve recruits: the list is longer than its view.
 class FriendShopLongList : public FriendShopTest {
   protected:
