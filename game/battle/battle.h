@@ -313,6 +313,43 @@ class Battle : public engine::Layer,
 
     Battle() = default;
 
+    // ---- win (battle_win*.cpp) ----
+
+    // Victory, experience and level-up.
+    void disableIsFanfare(float dt);
+    void setCURRENT_BGM_PATHForWinBGM(float dt);
+    void effectExp();
+    void tickStartEffectExp();
+    void tickEffectExp(float dt);
+    bool updateEffectExp();
+    static bool sortCharacterDataFromFormation(const CHARACTER_DATA& a, const CHARACTER_DATA& b);
+    // Drops; `pair` is left at -1 when nothing dropped, and nothing happens unless size is 2.
+    static int getDropItemNo(const std::string& dropText);
+    static void getDropSkillNo(const std::string& dropText, int* pair, int size);
+    static int getDropRareMoney(const std::string& dropText);
+    // The last battle's phases and background.
+    void changeLastBattleCurrentEffectNo();
+    void tickLastBattleEffect(float dt);
+    void stopLastBattleEffect();
+    void untickLastBattleEffect();
+    void effectNextEnemy(float dt);
+    void setNextEnemy();
+    void plusLastBattleBackImage();
+    void runLastBattleEvent();
+    static void runLastBattleEventSE();
+    void runLastBattleEventEnd();
+
+    // On the battle layer: the result panel (z 100) and the leaving fade (z 105). On the result
+    // panel: per party position the experience gauge, its number and the level-up window.
+    static constexpr int kTagResultPanel = 40;
+    static constexpr int kTagResultFade = 41;
+    static constexpr int kResultGaugeTagOffset = 100;
+    static constexpr int kResultNumberTagOffset = 110;
+    static constexpr int kResultLevelWindowTagOffset = 120;
+    // On backgroundLayer in the last battle: the floating sprites' batch and the back picture.
+    static constexpr int kTagLastBattleSprites = 1;
+    static constexpr int kTagLastBattleBack = 2;
+
   protected:
     // ---- Set-up steps (battle_setup*.cpp) ----
     void readStaging(std::string& battleBgm, std::string& battleBackground);
