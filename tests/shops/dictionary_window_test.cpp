@@ -311,6 +311,23 @@ TEST_F(Dictionary, RowNumbersAreRightAlignedInFourPlaces) {
     }
 }
 
+TEST_F(Dictionary, ListsAreBuiltOnceAndNothingIsWritten) {
+    enterTown();
+    openBook();
+    showTops();
+    const auto rowsBefore = host.queryWorkingSave("SELECT no FROM table_skill_top");
+    CommonFunction::setSkillQty(9, 1, true);  // obtained while the book is open
+    press(DictionaryWindow::kTagFriendIcon);
+    press(DictionaryWindow::kTagSkillIcon);
+    EXPECT_TRUE(book()->isTopPage());
+    EXPECT_EQ(headerCount(), "１／１０");  // the list of this opening is kept
+    EXPECT_EQ(host.queryWorkingSave("SELECT no FROM table_skill_top"), rowsBefore);
+    press(DictionaryWindow::kTagExitButton);
+    openBook();
+    showTops();
+    EXPECT_EQ(headerCount(), "２／１０");
+}
+
 TEST(DictionaryMask, OneQuestionMarkPerChineseCharacter) {
     struct Case {
         const char* name;
