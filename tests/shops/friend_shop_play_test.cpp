@@ -45,6 +45,7 @@ TEST_F(FriendShopPlay, FormingThePartyAtTheGuildPutsTheRecruitBackBesideTheHero)
     ASSERT_NE(lina, nullptr);
     ASSERT_TRUE(host.tapNode(lina->getChildByTag(FriendShopWindow::kTagRowBackground)));
     host.stepFrames(1);
+    testing_support::TestHost::keepPicture(host.screenshot(), "friend_shop_on_the_field.png");
     engine::Node* strip = w->getPartyStrip()->getContentNode();
     engine::MenuItem* slot2 = nullptr;
     for (engine::Node* child : strip->getChildren()) {
