@@ -328,6 +328,22 @@ TEST_F(Dictionary, ListsAreBuiltOnceAndNothingIsWritten) {
     EXPECT_EQ(headerCount(), "２／１０");
 }
 
+TEST_F(Dictionary, APageWhoseQueryFailsIsEmptyWithZeroOfZero) {
+    enterTown();
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(game::DataBase::openDb(&db), 1);
+    ASSERT_EQ(game::DataBase::execSql(&db, "DROP TABLE save.table_skill_top"), 1);
+    game::DataBase::closeDb(&db, &stmt);
+    openBook();
+    EXPECT_EQ(headerCount(), "１／４");
+    showTops();
+    EXPECT_EQ(headerCount(), "０／０");
+    EXPECT_EQ(table()->numberOfCells(), 0);
+    press(DictionaryWindow::kTagSkillIcon);
+    EXPECT_EQ(headerCount(), "１／２０");
+}
+
 TEST(DictionaryMask, OneQuestionMarkPerChineseCharacter) {
     struct Case {
         const char* name;
