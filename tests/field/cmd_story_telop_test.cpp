@@ -91,6 +91,17 @@ TEST_F(Telops, PagesFadeInTurnOnTapsAndCloseBeforeTheScriptGoesOn) {
     }
 }
 
+TEST_F(Telops, AFollowUpQueueRunsInPlaceOfTheNextCommand) {
+    start(9103);
+    dungeon()->addNextFunc(&Dungeon::endEvent);
+    host_->stepSeconds(3.1);
+    tap();
+    host_->stepSeconds(1.6);
+    EXPECT_EQ(layer(), nullptr);
+    EXPECT_FALSE(dungeon()->isEventRunning());
+    EXPECT_EQ(flag("t3"), "<none>");
+}
+
 TEST_F(Telops, ATelopWithNothingToShowGoesOnAtOnce) {
     start(9104);
     EXPECT_EQ(layer(), nullptr);
