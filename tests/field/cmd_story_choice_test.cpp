@@ -220,4 +220,19 @@ TEST_F(JumpButtons, ACommandBelowOneEndsTheEventAndAMissingNumberMakesNoButton) 
     EXPECT_EQ(flag("no_button"), "1");
 }
 
+TEST_F(JumpButtons, ASenderTaggedMinusOneOnlyClosesTheWindows) {
+    start(9302);
+    host_->stepSeconds(0.2);
+    ASSERT_NE(button(), nullptr);
+    host_->audio().clear();
+    engine::Node* sender = engine::Node::create();
+    sender->setTag(-1);
+    dungeon()->selectJumpButton(sender);
+    EXPECT_EQ(button(), nullptr);
+    EXPECT_EQ(dungeon()->getChildByTag(Dungeon::kTagMessageWindow), nullptr);
+    EXPECT_TRUE(host_->audio().effectPaths().empty());
+    EXPECT_TRUE(dungeon()->isEventRunning());
+    EXPECT_EQ(dungeon()->getEvent(9302)->getCommandIndex(), 1);
+}
+
 }  // namespace
