@@ -14,11 +14,6 @@ namespace game {
 
 namespace {
 
-// A rate is looked up after its value text, from the start of the whole drop text.
-bool rollAfter(const std::string& dropText, const std::string& value) {
-    return battle_win::rollDropRate(CommonFunction::getTagValue(dropText, value + "]:"));
-}
-
 template <class List>
 std::string ownedName(const List& list, int no) {
     for (const auto& entry : list) {
@@ -30,39 +25,6 @@ std::string ownedName(const List& list, int no) {
 }
 
 }  // namespace
-
-int Battle::getDropItemNo(const std::string& dropText) {
-    const std::string value = CommonFunction::getTagValue(dropText, "道具:[", "]:");
-    if (value.empty() || !rollAfter(dropText, value)) {
-        return -1;
-    }
-    return std::atoi(value.c_str());
-}
-
-void Battle::getDropSkillNo(const std::string& dropText, int* pair, int size) {
-    if (size != 2 || !pair) {
-        return;
-    }
-    const std::string top = CommonFunction::getTagValue(dropText, "技能:[", ",");
-    const std::string bottom = CommonFunction::getTagValue(dropText, top + ",", "]:");
-    if (!rollAfter(dropText, bottom)) {
-        return;
-    }
-    if (!top.empty()) {
-        pair[0] = std::atoi(top.c_str());
-    }
-    if (!bottom.empty()) {
-        pair[1] = std::atoi(bottom.c_str());
-    }
-}
-
-int Battle::getDropRareMoney(const std::string& dropText) {
-    const std::string value = CommonFunction::getTagValue(dropText, "稀有货币:[", "]:");
-    if (value.empty() || !rollAfter(dropText, value)) {
-        return 0;
-    }
-    return std::atoi(value.c_str());
-}
 
 void Battle::enemyDrops() {
     if (resultPhase != 3) {
