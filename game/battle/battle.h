@@ -313,6 +313,77 @@ class Battle : public engine::Layer,
 
     Battle() = default;
 
+    // ---- Turn flow, commands, resolution and ending (battle_turn*.cpp) ----
+
+    void preemptAttack();
+    void resetActionsAlready();
+    void attentionCurrentParty();
+    void initTurnCurrentParty();
+    // True when the actor's ailments have taken over its turn.
+    bool runBeforeAbnormalProcess();
+    std::string getRecoveryStatusMessage(int index, kStatus status);
+    void removeStauts(int index, kStatus status);
+    void choiceEnemyCommand();
+    void choicePartyCommandModeAuto();
+    void popUpMenuWindow();
+
+    void effectCommandSkill();
+    void resultCommandEnd();
+    void endBattile();
+    void choiceEnemyTargetRandom();
+    std::string getActiveStatusMessage(int index, kStatus status);
+    std::string getMessageWindowMessage();
+
+    void resultCommand();
+    void resultCommandOneProcess(int user, int target, const std::string& element,
+                                 const std::string& category, kSkillType type, int value, int hit,
+                                 int kind);
+
+    void effectPartyDamage(float seconds, float amplitude, engine::Node* picture);
+    void effectPartyRecovery(float seconds, const engine::Size& size, const engine::Vec2& position,
+                             const engine::Color3B& color);
+    void effectPartyResuscitation(float seconds, const engine::Size& size,
+                                  const engine::Vec2& position, const engine::Color3B& color);
+    void effectPartyStatusUp(float seconds, const engine::Size& size, const engine::Vec2& position,
+                             const engine::Color3B& color);
+    void effectPartyStatusDown(float seconds, const engine::Size& size,
+                               const engine::Vec2& position, const engine::Color3B& color);
+    void effectPartyStatusReset(float seconds, const engine::Size& size,
+                                const engine::Vec2& position, const engine::Color3B& color);
+    void effectPartySTPoison(const engine::Size& size, const engine::Vec2& position);
+    void effectPartySTParalysis(const engine::Size& size, const engine::Vec2& position);
+    void effectPartySTSleep(const engine::Size& size, const engine::Vec2& position);
+    void effectPartySTConfusion(const engine::Size& size, const engine::Vec2& position);
+    void effectPartySTPhantom(const engine::Size& size, const engine::Vec2& position);
+    void effectPartySTCharm(const engine::Size& size, const engine::Vec2& position);
+    void setEnemyEnable(bool shown, int position);
+    void disableEnemy(engine::Node* picture);
+    void enableEnemy(engine::Node* picture);
+    void cancelGuardEnemy(int position);
+    void checkAlreadyParty(int position);
+    void noCheckAlreadyParty(int position);
+    void effectEnemyWalk(engine::Node* picture);
+
+    void resultCommandEndAbnormalProcess();
+    void endCommand();
+    bool isEndBattle();
+    void noAttentionCurrentParty();
+
+    void initTurnCurrentEnemy();
+    void choiceEnemyCommandRandom();
+    int autoChoiceSkill();
+    int autoChoiceSkillTarget();
+    int autoChoiceStatusGroupSkillTarget(const std::vector<kSkillType>& types, bool actorIsEnemy);
+
+    // Tags of the turn flow: on the battle layer the auto dimming and banner; on a panel the
+    // acted and guard marks; on enemyLayer the guard label at position + 12.
+    static constexpr int kTagAutoDimming = 20;
+    static constexpr int kTagAutoBanner = 21;
+    static constexpr int kTagAutoCancelWindow = 7;  // role on windowLayer
+    static constexpr int kTagPanelActed = 5;
+    static constexpr int kTagPanelGuard = 6;
+    static constexpr int kEnemyGuardTagOffset = 12;
+
     // ---- win (battle_win*.cpp) ----
 
     // Victory, experience and level-up.
