@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/ui/menu.h"
 #include "game/core/window.h"
@@ -83,21 +85,36 @@ TEST_F(FieldWalk, AKeeperBehindACounterIsTalkedToFromTwoTilesAway) {
     host.stepFrames(2);
     EXPECT_EQ(field()->getRunningEvent(), innkeeper);  // held while the hero walks
     EXPECT_FALSE(field()->isEventRunning());
-    walkToEnd();
+    // The walk hands over to the talk, which waits on the inn's greeting; the walker rests
+    // until the talk is over.
+    ASSERT_TRUE(host.stepUntil([this] { return field()->isEventRunning(); }, 600));
     EXPECT_EQ(heroTile(), Vec2(2, 4));
     EXPECT_EQ(field()->getHero()->getDirection(), game::CEvent::kUp);
     EXPECT_EQ(innkeeper->getDirection(), game::CEvent::kDown);
     EXPECT_EQ(game().map_direction, game::CEvent::kUp);
+    host.tap(160, 260);  // the greeting typed out at once
+    host.stepFrames(1);
+    const std::vector<std::string> lines = field()->getMessageTextVector();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "＊「欢迎光临银冠旅店！");
 }
 
 TEST_F(FieldWalk, APassableEventIsWalkedOntoAndStartsThere) {
-    enterMap("开篇", {5, 6});
+    // The house as after the opening, which would otherwise run on arrival and hold the taps.
+    newGame();
+    game::CommonFunction::setFlag("opening", "1");
+    game().map_name = "开篇";
+    game().map_pos = Vec2(5, 6);
+    enterField();
+    game::Dungeon* house = field();
     tapTile({5, 8});  // the door: invisible, passable, started by stepping on it
     host.stepFrames(2);
-    EXPECT_EQ(field()->getWalkingRoute().front(), Vec2(5, 8));
-    walkToEnd();
-    EXPECT_EQ(heroTile(), Vec2(5, 8));
-    EXPECT_EQ(field()->getHero()->getDirection(), game::CEvent::kDown);
+    ASSERT_FALSE(house->getWalkingRoute().empty());
+    EXPECT_EQ(house->getWalkingRoute().front(), Vec2(5, 8));
+    host.stepUntil([house] { return house->isEventRunning(); }, 600);
+    EXPECT_EQ(house->getRunningEvent(), house->getEvent(4));
+    EXPECT_EQ(house->getHero()->getTilePos(), Vec2(5, 8));
+    EXPECT_EQ(house->getHero()->getDirection(), game::CEvent::kDown);
 }
 
 TEST_F(FieldWalk, AWalkEndingOnAPassageCrossesAndTheCameraSlides) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,9 +119,10 @@ class WaitingScripts : public scripttest::ScriptTest {
     void SetUp() override {
         boot({
             {9020, 3, 3, {"#メッセージ:\n请选择", "#選択肢:\n是:3\n否:3"}},
-            {9021, 4, 3, {"#メッセージ:\n住一晚吧", "#宿屋:10"}},
-            {9022, 6, 3, {"#メッセージ:\n走吧", "#移動:絶対\n誰:PLAYER"}},
+            {9021, 4, 3, {"#メッセージ:\n住一晚吧", "#宿屋:10\nメッセージ表示:しない"}},
+            {9022, 6, 3, {"#メッセージ:\n走吧", "#移動:相対\n誰:PLAYER\nx:2"}},
             {9023, 7, 3, {"#メッセージ:\n第一", "#メッセージ:\n第二"}},
+            {9024, 8, 3, {"#メッセージ:\n听好", "#停止:\n時間:5"}},
         });
         enterMap();
     }
@@ -137,25 +139,28 @@ class WaitingScripts : public scripttest::ScriptTest {
 };
 
 TEST_F(WaitingScripts, AMessageStaysUnderAChoiceOrAnInnAndGoesBeforeAnythingElse) {
+    using game::Dungeon;
     struct Case {
         int event;
-        bool kept;
+        std::string shown;              // the message's first line while the next command waits
+        std::function<bool()> waiting;  // the next command has begun and holds the script
     };
-    const Case cases[] = {{9020, true}, {9021, true}, {9022, false}};
+    const Case cases[] = {
+        {9020, "请选择", [this] { return dungeon()->getChildByTag(Dungeon::kTagChoiceRow); }},
+        // The inn opens under a message only when one is still on screen.
+        {9021, "住一晚吧",
+         [this] { return dungeon()->getChildByTag(Dungeon::kTagFacilityWindow); }},
+        {9022, "<no window>", [this] { return dungeon()->isEventMoving(); }},
+        {9024, "<no window>", [this] { return dungeon()->isEventRunning(); }},
+    };
     for (const Case& c : cases) {
-        // The next command is not built yet and ends the event; what matters is whether the
-        // window was still there when its handler ran.
-        bool shownAtHandler = false;
-        engine::setLogSink([&](int, std::string_view, std::string_view text) {
-            if (text.find("not available") != std::string_view::npos) {
-                shownAtHandler = dungeon()->getChildByTag(game::Dungeon::kTagMessageWindow);
-            }
-        });
+        enterMap();
         start(c.event);
         readPage();
-        engine::setLogSink(nullptr);
-        EXPECT_EQ(shownAtHandler, c.kept) << c.event;
-        EXPECT_FALSE(dungeon()->isEventRunning()) << c.event;
+        host_->stepFrames(2);
+        ASSERT_TRUE(c.waiting()) << c.event;
+        EXPECT_EQ(dungeon()->getEvent(c.event)->getCommandIndex(), 1) << c.event;
+        EXPECT_EQ(firstLine(), c.shown) << c.event;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/common_function.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
 
@@ -13,7 +14,8 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kHome = "开篇";
 
-// The sample game with two people of our own added to its first map.
+// The sample game with two people of our own added to its first map, entered as after the
+// opening.
 class SamplePlay : public scripttest::ScriptTest {
   protected:
     void SetUp() override {
@@ -24,8 +26,9 @@ class SamplePlay : public scripttest::ScriptTest {
         newcomer.map = kHome;
         newcomer.appearIf = "フラグ:met==1";
         boot({talker, newcomer});
-        enterMap(Vec2(5, 5), kHome);
-        host_->stepUntil([this] { return !dungeon()->isEventRunning(); });
+        game::CommonFunction::setFlag("opening", "1");
+        enterMap(Vec2(5, 4), kHome);
+        ASSERT_TRUE(host_->stepUntil([this] { return !dungeon()->isEventRunning(); }));
     }
 
     Lines lines() const { return dungeon()->getMessageTextVector(); }
@@ -38,14 +41,24 @@ class SamplePlay : public scripttest::ScriptTest {
 };
 
 TEST_F(SamplePlay, TalkingToThePersonShowsTheMessageAndATapGoesOn) {
-    talkTo(Vec2(7, 4));  // the mother
+    talkTo(Vec2(7, 4));  // the mother, who turns left to the hero
     ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(dungeon()->getEvent(3)->getDirection(), game::CEvent::kLeft);
     EXPECT_FALSE(menuEnabled());
     tap();
     EXPECT_EQ(lines(), (Lines{"＊「北方洞窟很危险。\n", "　累了就去镇上的旅店休息吧。", ""}));
-    tap();  // on to her choice, which ends the talk until choices are built
+    tap();  // on to her choice, with her words kept under it
+    host_->stepSeconds(0.2);
+    EXPECT_NE(dungeon()->getChildByTag(game::Dungeon::kTagMessageWindow), nullptr);
+    EXPECT_NE(dungeon()->getChildByTag(game::Dungeon::kTagChoiceRow), nullptr);
+    EXPECT_TRUE(dungeon()->isEventRunning());
+    ASSERT_TRUE(host_->tapLabel("我会小心的"));
+    host_->stepFrames(2);
     EXPECT_FALSE(dungeon()->isEventRunning());
     EXPECT_TRUE(menuEnabled());
+    EXPECT_EQ(dungeon()->getChildByTag(game::Dungeon::kTagChoiceRow), nullptr);
+    // The choice went on to her last command, which turns her down.
+    EXPECT_EQ(dungeon()->getEvent(3)->getDirection(), game::CEvent::kDown);
 }
 
 TEST_F(SamplePlay, TapsPageThroughAMessageAndItsFlagBringsAnotherPersonOnTheNextLoad) {
