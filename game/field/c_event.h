@@ -60,8 +60,10 @@ class CEvent : public engine::Sprite {
     int getCommandIndex() const { return commandIndex_; }
     void setCommandIndex(int index) { commandIndex_ = index; }
 
-    // The whole picture in texels; 0 x 0 without one.
+    // The whole picture in texels; 0 x 0 without one. Whoever gives the sprite another
+    // picture sets it, so that turning and stepping stay inside the new sheet.
     const engine::Rect& getSheetRect() const { return sheetRect_; }
+    void setSheetRect(const engine::Rect& rect) { sheetRect_ = rect; }
 
   private:
     bool initWithPicture(const std::string& picture);

@@ -147,18 +147,19 @@ void Dungeon::runEventGraphic(const std::string& text) {
     if (sprite != nullptr && picture != nullptr) {
         picture->setFilter(engine::TextureFilter::Nearest);
         const bool hadPicture = sprite->getTexture() != nullptr;
-        sprite->setTexture(picture);
-        // The current direction's frame, where the new picture holds it; else its first one.
-        engine::Rect frame = sprite->getTextureRect();
         const float width = float(picture->getPixelsWide());
-        const float height = float(picture->getPixelsHigh());
+        sprite->setTexture(picture);
+        sprite->setSheetRect(engine::Rect(0, 0, width, float(picture->getPixelsHigh())));
+        // The current column where the new sheet has it, else its first one; then the
+        // current direction's row, which stays the first row where the sheet lacks it.
+        engine::Rect frame = sprite->getTextureRect();
         if (!hadPicture || frame.origin.x + CEvent::kFrameSize > width) {
             frame.origin.x = 0;
         }
-        const float row = CEvent::kFrameSize * float(sprite->getDirection());
-        frame.origin.y = row + CEvent::kFrameSize > height ? 0.0f : row;
+        frame.origin.y = 0;
         frame.size = engine::Size(CEvent::kFrameSize, CEvent::kFrameSize);
         sprite->setTextureRect(frame);
+        sprite->setDirection(sprite->getDirection());
     }
     runNextEvent();
 }

@@ -281,6 +281,8 @@ TEST_F(TurnCommand, TheSpriteFacesTheNamedDirectionTheHeroOrAnotherEvent) {
 class GraphicCommand : public scripttest::ScriptTest {
   protected:
     void SetUp() override {
+        FixtureEvent unseen(9605, 8, 4, {"#グラフィック:charas/dog_happy.png"});
+        unseen.graphic = "";  // a figure without a picture until the script gives it one
         boot({
             {9601, 3, 4, {"#グラフィック:charas/dog_happy.png", "#フラグ:g1\n値:1"}},
             {9602, 4, 4, {"#グラフィック:charas/player_sleep.png\n誰:PLAYER"}},
@@ -290,6 +292,7 @@ class GraphicCommand : public scripttest::ScriptTest {
              4,
              {"#グラフィック:charas/no_such_picture.png\n誰:PLAYER",
               "#グラフィック:charas/dog_happy.png\n誰:9999", "#フラグ:g2\n値:1"}},
+            unseen,
         });
         enterMap();
     }
@@ -325,6 +328,36 @@ TEST_F(GraphicCommand, TheHeroSleepsOnASingleFrameAndPlayerGivesItsOwnSheetBack)
     start(9603);
     EXPECT_EQ(hero->getTexture(), picture(game().player_file_source));
     EXPECT_EQ(hero->getTextureRect(), engine::Rect(0, 54, 18, 18));  // facing right again
+}
+
+TEST_F(GraphicCommand, ASpriteTurnsAndStepsWithinASheetOfAnotherSize) {
+    const engine::Rect single(0, 0, 18, 18), full(0, 0, 36, 72);
+    game::CEvent* hero = dungeon()->getHero();
+    ASSERT_EQ(hero->getSheetRect(), full);
+    start(9602);  // asleep on one frame: no other row, no other column
+    EXPECT_EQ(hero->getSheetRect(), single);
+    for (int code : {kUp, kLeft, kRight}) {
+        hero->setDirection(code);
+        hero->actionStep();
+        EXPECT_EQ(hero->getTextureRect(), single) << code;
+    }
+    EXPECT_EQ(hero->getDirection(), kDown);
+
+    start(9603);  // its own sheet again: every row and both columns
+    EXPECT_EQ(hero->getSheetRect(), full);
+    hero->setDirection(kLeft);
+    EXPECT_EQ(hero->getTextureRect(), engine::Rect(0, 36, 18, 18));
+    hero->actionStep();
+    EXPECT_EQ(hero->getTextureRect(), engine::Rect(18, 36, 18, 18));
+
+    game::CEvent* unseen = dungeon()->getEvent(9605);
+    ASSERT_EQ(unseen->getSheetRect(), engine::Rect());
+    start(9605);
+    EXPECT_EQ(unseen->getSheetRect(), full);
+    EXPECT_EQ(unseen->getTextureRect(), single);
+    unseen->setDirection(kRight);
+    unseen->actionStep();
+    EXPECT_EQ(unseen->getTextureRect(), engine::Rect(18, 54, 18, 18));
 }
 
 TEST_F(GraphicCommand, APictureThatCannotBeLoadedOrAMissingSpriteChangesNothing) {
