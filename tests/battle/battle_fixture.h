@@ -76,6 +76,16 @@ class BattleTest : public ::testing::Test {
         return battle();
     }
 
+    // A battle whose names have dropped in but whose turn flow never starts, for driving the
+    // command windows by hand.
+    game::Battle* startBattleWithoutTurns(int group, int staging = 3, bool eventBattle = false) {
+        game::Battle* b = startBattle(group, staging, eventBattle);
+        host.stepUntil([b] { return b->isScheduled(&game::Battle::preparationBattle); }, 120);
+        b->unschedule(&game::Battle::preparationBattle);
+        host.stepSeconds(1.5);
+        return b;
+    }
+
     game::Battle* battle() const { return host.findByType<game::Battle>(); }
 
     // A window of the command windows' layer by its role, or null.
@@ -117,6 +127,10 @@ class BattleTest : public ::testing::Test {
     // Builds the command menu as a manual turn does, for the member at the list index.
     void openCommandMenu(int actorIndex) {
         game::Battle* b = battle();
+        // Whatever the turn flow has shown so far is read.
+        b->messages.clear();
+        b->popDownMessageWindow();
+        b->resumeTurnAfterMessage = false;
         b->currentCharacterIndex = actorIndex;
         b->buildCommandMenuWindow();
         b->buildAutoSwitchWindow();

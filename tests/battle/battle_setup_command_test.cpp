@@ -15,8 +15,7 @@ class BattleCommandTest : public BattleTest {
   protected:
     // A battle against the group whose names have landed, with the hero's command menu open.
     Battle* manualTurn(int group, bool eventBattle = false) {
-        Battle* b = startBattle(group, 3, eventBattle);
-        host.stepSeconds(1.5);
+        Battle* b = startBattleWithoutTurns(group, 3, eventBattle);
         openCommandMenu(indexOf(false, 1));
         return b;
     }
@@ -124,8 +123,7 @@ TEST_F(BattleCommandTest, WithoutUsableSkillOnlyTheDesperateAttackIsOffered) {
         int spShort;
     };
     for (const Case& c : {Case{"incomplete", true, 0}, Case{"too dear", false, 1}}) {
-        Battle* b = startBattle(2);
-        host.stepSeconds(1.5);
+        Battle* b = startBattleWithoutTurns(2);
         auto& hero = b->characters[size_t(indexOf(false, 1))];
         for (auto& skill : hero.skill) {
             skill.is_complete = skill.is_complete && !c.incomplete;
@@ -147,8 +145,7 @@ TEST_F(BattleCommandTest, WithoutUsableSkillOnlyTheDesperateAttackIsOffered) {
 
 TEST_F(BattleCommandTest, SkillCostingMoreThanTheSpShowsTheShortage) {
     addMember(1);
-    Battle* b = startBattle(2);
-    host.stepSeconds(1.5);
+    Battle* b = startBattleWithoutTurns(2);
     auto& hero = b->characters[size_t(indexOf(false, 1))];
     hero.skill[1] = hero.skill[0];
     hero.skill[0].mp = 3;
@@ -227,8 +224,7 @@ TEST_F(BattleCommandTest, AutoSwitchSlidesOutAndBack) {
 }
 
 TEST_F(BattleCommandTest, TapsStepThroughTheResultsAfterAVictory) {
-    Battle* b = startBattle(1);
-    host.stepSeconds(1.5);
+    Battle* b = startBattleWithoutTurns(1);
     b->isBattleEnd = true;
     b->isWin = true;
     b->isFanfare = true;
@@ -245,8 +241,7 @@ TEST_F(BattleCommandTest, TapsStepThroughTheResultsAfterAVictory) {
 }
 
 TEST_F(BattleCommandTest, QueuedStepsRunOnceInOrderAfterTheLastPage) {
-    Battle* b = startBattle(1);
-    host.stepSeconds(1.5);
+    Battle* b = startBattleWithoutTurns(1);
     b->resumeTurnAfterMessage = false;
     b->popUpMessageWindow(true);
     b->addMessage("一", "二", "三");
