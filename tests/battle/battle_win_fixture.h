@@ -17,8 +17,8 @@ namespace battletest {
 // beaten (or the party fell or escaped) and the results are driven by taps.
 class BattleWinTest : public BattleTest {
   protected:
-    game::Battle* beginBattle(int group) {
-        game::Battle* b = startBattle(group);
+    game::Battle* beginBattle(int group, int staging = 3) {
+        game::Battle* b = startBattle(group, staging);
         if (b) {
             b->unschedule(&game::Battle::preparationBattleEffectEnemyName);
             b->unschedule(&game::Battle::preparationBattle);
