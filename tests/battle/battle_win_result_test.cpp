@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/label.h"
@@ -63,6 +64,13 @@ TEST_F(BattleWinTest, TheSlimeGivesSevenExperienceAndFourMoneyAndTheHeroReachesL
     EXPECT_EQ(hero.max_hp, 2 + hero.def + hero.mdef);
     EXPECT_EQ(hero.max_mp, 2 + hero.atk + hero.matk);
     EXPECT_EQ(hero.battle_agi, hero.agi);
+    EXPECT_EQ(hero.current_mp, hero.max_mp);  // full SP stays full at the new maximum
+    engine::Node* panel = b->getCombatantNode(hero);
+    ASSERT_NE(panel, nullptr);
+    auto* spGauge = panel->getChildByTag<game::Gauge>(Battle::kTagPanelSpGauge);
+    ASSERT_NE(spGauge, nullptr);
+    EXPECT_EQ(spGauge->getCurrentValue(), hero.max_mp);
+    EXPECT_EQ(spGauge->getMaxValue(), hero.max_mp);
     EXPECT_NE(host.findLabel("Lv. 2"), nullptr);
     EXPECT_NE(host.findLabel("敏捷: +8"), nullptr);
     EXPECT_NE(host.findLabel("攻击: +0"), nullptr);
@@ -127,7 +135,19 @@ TEST_F(BattleWinTest, EveryLivingMemberGetsTheWholeSumAndAFallenOneNothing) {
     ASSERT_EQ(indexOf(false, 3), 2);
     b->characters[2].current_status = {1};
     const int fallenExp = game().party[2].exp;
+    engine::Node* panel = b->getCombatantNode(b->characters[0]);
+    ASSERT_NE(panel, nullptr);
+    for (int mark : {5, 6}) {  // acted and guard marks of the last cycle
+        panel->addChild(engine::Node::create(), 1, mark);
+    }
+    std::reverse(b->characters.begin(), b->characters.end());  // some turn order
     winAndCount(b);
+    EXPECT_EQ(panel->getChildByTag(5), nullptr);
+    EXPECT_EQ(panel->getChildByTag(6), nullptr);
+    for (size_t i = 0; i < b->characters.size(); ++i) {  // formation order
+        EXPECT_EQ(b->characters[i].is_enemy, i >= 3) << i;
+        EXPECT_EQ(b->characters[i].position, i >= 3 ? int(i) - 2 : int(i) + 1) << i;
+    }
     EXPECT_EQ(game().party[0].exp, 1 + 30);
     EXPECT_EQ(game().party[1].exp, 1 + 30);
     EXPECT_EQ(game().party[2].exp, fallenExp);
