@@ -15,6 +15,11 @@ using game::Battle;
 
 class BattleSceneTest : public BattleTest {};
 
+// Reaches the protected background step of the set-up.
+struct SetUpSteps : Battle {
+    static auto background() { return &SetUpSteps::buildBackground; }
+};
+
 TEST_F(BattleSceneTest, NewRecordsStartEmptyWithLevelOneAndOneAction) {
     const Battle::CHARACTER_DATA c;
     EXPECT_EQ(c.no, -1);
@@ -148,6 +153,32 @@ TEST_F(BattleSceneTest, BackgroundFollowsTheStaging) {
         }
     }
     EXPECT_EQ(Battle::getColorFromString("[255,0,0]"), (engine::Color3B{255, 0, 0}));
+}
+
+TEST_F(BattleSceneTest, PictureThatCannotBeLoadedFallsBackToTheGradient) {
+    Battle* b = startBattle(1, 1);
+    ASSERT_EQ(b->backgroundLayer->getChildByTag(1), nullptr) << "staging 1 draws cave.png";
+    b->backgroundLayer->removeAllChildren();
+    (b->*SetUpSteps::background())("no_such_place.png");
+    auto* g = dynamic_cast<engine::LayerGradient*>(b->backgroundLayer->getChildByTag(1));
+    ASSERT_NE(g, nullptr);
+    // The colour rule reads the same text.
+    EXPECT_EQ(g->getStartColor(),
+              engine::Color4B(game::CommonFunction::convertStringToColor("no_such_place.png"), 32));
+    EXPECT_EQ(g->getChildren().size(), 21u);
+}
+
+TEST_F(BattleSceneTest, FourDigitMaximumMovesTheGaugeValueRight) {
+    game().party[0].def = 995;  // 1 + 995 + 5 = 1001
+    Battle* b = startBattle(1);
+    engine::Node* panel = b->partyLayer->getChildByTag(1);
+    auto* hp = panel->getChildByTag<game::Gauge>(Battle::kTagPanelHpGauge);
+    auto* sp = panel->getChildByTag<game::Gauge>(Battle::kTagPanelSpGauge);
+    ASSERT_NE(hp, nullptr);
+    EXPECT_EQ(hp->getMaxValue(), 1001);
+    const float width = panel->getContentSize().width - 24;
+    EXPECT_FLOAT_EQ(hp->getChildByTag(game::Gauge::kValue)->getPosition().x, width + 8);
+    EXPECT_LT(sp->getChildByTag(game::Gauge::kValue)->getPosition().x, width + 8);
 }
 
 TEST_F(BattleSceneTest, MusicChangesOnlyWhenTheBattleHasOther) {
