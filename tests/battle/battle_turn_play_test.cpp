@@ -62,5 +62,25 @@ TEST_F(TurnTest, AManualTurnRunsFromTheCommandMenuToTheEnemysAnswer) {
               2);
 }
 
+// Auto mode switched on from the first manual turn carries the battle to its end; the dimming
+// and the banner go with the last command.
+TEST_F(TurnTest, SavingSpModeSwitchedOnInTheMenuFinishesTheBattle) {
+    Battle* b = startBattle(1);
+    Battle::CHARACTER_DATA& hero = at(false, 1);
+    hero.battle_atk = 30;
+    hero.battle_max_hp = hero.current_hp = 60;
+    ASSERT_TRUE(host.stepUntil([&] { return window(Battle::kTagCommandMenu) != nullptr; }, 600));
+    b->setModeAuto(2);
+    EXPECT_NE(b->getChildByTag(Battle::kTagAutoBanner), nullptr);
+    EXPECT_NE(b->getChildByTag(Battle::kTagAutoDimming), nullptr);
+    host.stepSeconds(0.3);
+    testing_support::TestHost::keepPicture(host.screenshot(), "battle_turn_auto_banner");
+    ASSERT_TRUE(host.stepUntil([&] { return b->isBattleEnd; }, 6000));
+    EXPECT_TRUE(b->isWin);
+    EXPECT_EQ(b->getChildByTag(Battle::kTagAutoBanner), nullptr);
+    EXPECT_EQ(b->getChildByTag(Battle::kTagAutoDimming), nullptr);
+    EXPECT_TRUE(b->windowLayer->getChildren().empty());
+}
+
 }  // namespace
 }  // namespace battleturntest
