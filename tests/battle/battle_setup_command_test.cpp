@@ -193,6 +193,30 @@ TEST_F(BattleCommandTest, ItemListAndItsTargets) {
     }
 }
 
+TEST_F(BattleCommandTest, TappedItemRowTurnsYellowAndOffersItsTargets) {
+    game::CommonFunction::setItemQty(10, 2);  // 毒针: against enemies
+    Battle* b = manualTurn(2);
+    ASSERT_TRUE(tapButton(Battle::kTagCommandMenu, 3));
+    auto* table = host.findByType<engine::TableView>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    // The first row is at the top of the list's view.
+    const engine::Vec2 top = table->convertToWorldSpace(engine::Vec2(60, 134 - 17));
+    host.tap(top);
+    host.stepFrames(2);
+    EXPECT_EQ(b->commandItemIndex, b->itemCellData[0]);
+    EXPECT_EQ(targetButtons(), 2u) << "both living bats";
+    engine::TableViewCell* cell = table->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getChildByTag(1)->getColor(), (engine::Color3B{254, 219, 24}));
+    // Cancelling the chosen target reopens the list with nothing chosen.
+    ASSERT_TRUE(tapButton(Battle::kTagArrowLayer, indexOf(true, 2)));
+    host.stepSeconds(0.1);
+    ASSERT_TRUE(tapButton(Battle::kTagConfirmWindow, 1));
+    EXPECT_EQ(b->commandItemIndex, -1);
+    EXPECT_NE(window(Battle::kTagListWindow), nullptr);
+}
+
 TEST_F(BattleCommandTest, NoItemsGiveANotice) {
     game().item_list.clear();
     manualTurn(1);
