@@ -97,3 +97,35 @@ TEST_F(BattleWinDropsTest, DropsAreHandedOutOnlyOnceAndOnlyAfterTheLevelUpStep) 
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// After the results the beaten enemies are known; a recruitable one is offered again however its
+// row was marked, and one that ran away stays unknown.
+TEST_F(BattleWinDropsTest, BeatenEnemiesAreRegisteredWhenTheResultsLeave) {
+    const auto row = [&](int no) {
+        const auto rows = host.queryWorkingSave(
+            "SELECT is_possible_party FROM table_character WHERE no = " + std::to_string(no));
+        return rows.empty() ? std::string("none") : rows[0][0];
+    };
+    for (int round = 0; round < 2; ++round) {
+        Battle* b = wonWithDrops({});
+        ASSERT_NE(b, nullptr);
+        for (auto& c : b->characters) {
+            if (c.is_enemy && c.no == 13) {
+                c.is_ran_away = true;
+            }
+        }
+        b->enemyDrops();
+        ASSERT_TRUE(host.stepUntil([&] { return leftForField(); }, 600));
+        EXPECT_EQ(row(10), "0") << round;
+        EXPECT_EQ(row(12), "1") << round;
+        EXPECT_EQ(row(13), "none") << round;
+        game::CommonFunction::setIsPossibleParty(12, false);  // taken, then let go
+        newGame();
+    }
+}
+
+}  // namespace
+}  // namespace battletest
