@@ -165,20 +165,22 @@ void Battle::selectSkillWindow(engine::Ref* sender) {
 
     const CHARACTER_DATA& actor = characters[size_t(currentCharacterIndex)];
     const SKILL_DATA& skill = actor.skill[size_t(slot)];
-    std::string lower = GameConfig::SKILL_CATEGORY_NAME(skill.category) + ":";
+    openTargetWindow(GameConfig::SKILL_CATEGORY_NAME(skill.category) + ":");
+    // The effect and its power stand at the right of the lower line.
     if (!skill.type.empty() && !holds(skill.type, -1)) {
         char value[64];
+        const std::string name = GameConfig::SKILL_TYPE_NAME(skill.type);
         if (CommonFunction::isSkillTypeChangeValue(skill.type)) {
-            std::snprintf(value, sizeof value, "%s:---",
-                          GameConfig::SKILL_TYPE_NAME(skill.type).c_str());
+            std::snprintf(value, sizeof value, "%s:---", name.c_str());
         } else {
-            std::snprintf(value, sizeof value, "%s:%d",
-                          GameConfig::SKILL_TYPE_NAME(skill.type).c_str(),
+            std::snprintf(value, sizeof value, "%s:%d", name.c_str(),
                           skill.value.empty() ? 0 : skill.value.front());
         }
-        lower += "  " + std::string(value);
+        auto* target = static_cast<Window*>(windowLayer->getChildByTag(kTagTargetWindow));
+        engine::Label* right = makeLabel(value, 0.75f, engine::Color3B::WHITE, {1, 0.5f});
+        right->setPosition(winSize.width - 15, 17);
+        target->getContentNode()->addChild(right);
     }
-    openTargetWindow(lower);
     if (actor.current_mp < skill.mp) {
         setTargetPrompt("ＳＰ不够！", battle_parts::kGrey, false);
         return;
