@@ -13,6 +13,7 @@
 #include "game/online/net_shop_window.h"
 #include "game/online/server_connection.h"
 #include "game/shops/dictionary_window.h"
+#include "game/status/status_window.h"
 #include "game/title/title.h"
 
 namespace game {
@@ -81,6 +82,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     MailWindow::registerWithFieldMenu();
     NetShopWindow::registerWithFieldMenu();
     DictionaryWindow::registerWithFieldMenu();
+    StatusWindow::registerWithFieldMenu();
     director.runWithScene(Title::createScene());
     return true;
 }
