@@ -143,6 +143,45 @@ TEST_F(BattleCommandTest, WithoutUsableSkillOnlyTheDesperateAttackIsOffered) {
     }
 }
 
+TEST_F(BattleCommandTest, EffectTypesDecideTheTargets) {
+    using game::kSkillType;
+    struct Case {
+        std::vector<kSkillType> types;
+        bool secondMember;
+        std::string prompt;
+        size_t buttons;
+    };
+    const std::vector<Case> cases = {
+        {{game::kSkillTypeAll, game::kSkillTypeCancel}, false, "全体", 0},
+        {{game::kSkillTypeAll, game::kSkillTypeHpRecovery}, false, "全体同伴", 0},
+        {{game::kSkillTypeAll, game::kSkillTypeAttack}, false, "全体敌人", 0},
+        {{game::kSkillTypeHpRecovery}, false, "<hero>", 0},  // a party of one: at once
+        {{game::kSkillTypeHpRecovery}, true, "请选择", 2},   // the fallen member too
+        {{game::kSkillTypeCancel}, false, "请选择", 3},      // the hero and both bats
+    };
+    for (const Case& c : cases) {
+        newGame();
+        if (c.secondMember) {
+            addMember(1);
+            game().party[1].current_hp = 0;
+            game().party[1].current_status = {1};
+        }
+        Battle* b = startBattleWithoutTurns(2);
+        auto& hero = b->characters[size_t(indexOf(false, 1))];
+        hero.skill[0].type = c.types;
+        hero.skill[0].value.assign(c.types.size(), 10);
+        hero.skill[0].mp = 0;
+        openCommandMenu(indexOf(false, 1));
+        ASSERT_TRUE(tapButton(Battle::kTagCommandMenu, 1));
+        ASSERT_TRUE(tapButton(Battle::kTagListWindow, 0));
+        const std::string expected =
+            c.prompt == "<hero>" ? hero.skill[0].top_name + hero.name : c.prompt;
+        EXPECT_EQ(prompt(), expected) << c.prompt;
+        EXPECT_EQ(targetButtons(), c.buttons) << c.prompt;
+        EXPECT_EQ(window(Battle::kTagConfirmWindow) != nullptr, c.buttons == 0) << c.prompt;
+    }
+}
+
 TEST_F(BattleCommandTest, SkillCostingMoreThanTheSpShowsTheShortage) {
     addMember(1);
     Battle* b = startBattleWithoutTurns(2);
