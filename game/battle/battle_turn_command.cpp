@@ -257,7 +257,7 @@ void Battle::endBattile() {
     label->setPosition(winSize.width / 2.0f, 280.0f + label->getContentSize().height / 2.0f);
     addChild(label, 100);
     if (isLastBattle) {
-        battle_turn::stopLastBattleBackground(*this);
+        stopLastBattleEffect();
     }
 }
 

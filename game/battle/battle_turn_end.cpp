@@ -96,7 +96,7 @@ void Battle::endCommand() {
     } else if (isWin && !lastBattleEnemyGroups.empty()) {
         isWin = false;
         isFirstStrike = false;
-        runAfter(this, 0.5f, [this] { battle_turn::startNextLastBattlePhase(*this); });
+        scheduleOnce(&Battle::effectNextEnemy, 0.5f);
     } else {
         removeChildByTag(kTagAutoDimming);
         removeChildByTag(kTagAutoBanner);

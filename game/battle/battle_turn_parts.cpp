@@ -5,7 +5,6 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/motion_actions.h"
-#include "engine/platform/log.h"
 #include "engine/scene/label.h"
 #include "game/core/common_function.h"
 
@@ -53,17 +52,6 @@ engine::Node* outlinedLabel(const std::string& text, const engine::Color3B& colo
     CommonFunction::updateShadow(label, text);
     label->setColor(color);
     return label;
-}
-
-void startNextLastBattlePhase(Battle& battle) {
-    engine::log(engine::kLogWarn, "Battle", "last battle phases not available");
-    battle.lastBattleEnemyGroups.clear();
-    battle.isWin = true;
-    battle.endBattile();
-}
-
-void stopLastBattleBackground(Battle&) {
-    engine::log(engine::kLogWarn, "Battle", "last battle background not available");
 }
 
 }  // namespace game::battle_turn

@@ -26,8 +26,4 @@ int baseStat(const Battle::CHARACTER_DATA& character, int stat);
 // A text label of size 16 with the black outline of 2, coloured.
 engine::Node* outlinedLabel(const std::string& text, const engine::Color3B& color);
 
-// Hand-overs to the last battle's phases until those land in battle_win*.cpp.
-void startNextLastBattlePhase(Battle& battle);
-void stopLastBattleBackground(Battle& battle);
-
 }  // namespace game::battle_turn

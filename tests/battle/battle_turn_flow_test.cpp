@@ -4,6 +4,7 @@
 
 #include "engine/scene/label.h"
 #include "game/battle/battle.h"
+#include "game/core/game_application.h"
 #include "tests/battle/battle_turn_fixture.h"
 
 namespace battleturntest {
@@ -272,6 +273,32 @@ TEST_F(TurnTest, TheEndOfACommandCountsActionsAndDecidesTheBattle) {
     b->currentCharacterIndex = indexOf(false, 1);
     b->endCommand();
     EXPECT_TRUE(at(false, 1).is_action_already);
+}
+
+TEST_F(TurnTest, ABeatenPhaseOfTheLastBattleLeadsOnAndADefeatShowsLose) {
+    Battle* b = frozenBattle();
+    for (int p = 1; p <= 4; ++p) {
+        at(true, p).current_status = {kStatusDead};
+    }
+    b->lastBattleEnemyGroups = {920};
+    b->currentCharacterIndex = indexOf(false, 1);
+    b->endCommand();
+    EXPECT_FALSE(b->isWin);
+    host.stepSeconds(0.8);
+    EXPECT_FALSE(b->isBattleEnd);
+
+    b = frozenBattle();
+    for (int p = 1; p <= 2; ++p) {
+        at(false, p).current_status = {kStatusDead};
+    }
+    b->currentCharacterIndex = indexOf(true, 1);
+    b->endCommand();
+    EXPECT_FALSE(b->isBattleEnd);
+    host.stepSeconds(0.75);
+    EXPECT_TRUE(b->isBattleEnd);
+    EXPECT_FALSE(b->isWin);
+    EXPECT_NE(host.findLabel("LOSE"), nullptr);
+    EXPECT_EQ(app().current_game_set.current_bgm, "");
 }
 
 TEST_F(TurnTest, InManualModeQueuedMessagesAreDroppedAndInAutoModeShownInTurn) {
