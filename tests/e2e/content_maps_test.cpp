@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/tile_map.h"
+#include "tests/e2e/e2e_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct EventRow {
+    int no = 0;
+    Vec2 tile;
+    int visible = 0;
+    int collision = 0;
+    int start = 0;
+};
+
+struct MapRow {
+    std::string name;
+    std::string file;
+    std::vector<EventRow> events;
+};
+
+// The maps and their events as the built master lists them.
+std::vector<MapRow> readMaps() {
+    const auto master =
+        std::filesystem::path(CROWNBAND_TEST_ASSETS).parent_path() / "content" / "master.db";
+    std::vector<MapRow> maps;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(master.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << master;
+        sqlite3_close(db);
+        return maps;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT map_name, map_file FROM table_map ORDER BY rowid", -1, &stmt,
+                       nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        maps.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                        {}});
+    }
+    sqlite3_finalize(stmt);
+    for (MapRow& map : maps) {
+        sqlite3_prepare_v2(db,
+                           "SELECT no, pos_x, pos_y, is_visible, is_collision, start_method "
+                           "FROM table_event WHERE map_name = ?1 ORDER BY no",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, map.name.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            map.events.push_back(
+                {sqlite3_column_int(stmt, 0),
+                 Vec2(float(sqlite3_column_int(stmt, 1)), float(sqlite3_column_int(stmt, 2))),
+                 sqlite3_column_int(stmt, 3), sqlite3_column_int(stmt, 4),
+                 sqlite3_column_int(stmt, 5)});
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return maps;
+}
+
+constexpr int kStartAuto = 3;
+
+class ContentMaps : public e2e::PlayTest {
+  protected:
+    // A tile with no "obj" tile and no event: where the fixture hero can stand.
+    static Vec2 freeTile(const MapRow& map) {
+        engine::TileMap* tiles = engine::TileMap::create("maps/" + map.file);
+        engine::TileMapLayer* obj = tiles ? tiles->getLayer("obj") : nullptr;
+        if (!obj) {
+            return Vec2(-1, -1);
+        }
+        const engine::Size size = tiles->getMapSize();
+        for (int y = 0; y < int(size.height); ++y) {
+            for (int x = 0; x < int(size.width); ++x) {
+                bool taken = obj->getTileGIDAt(x, y) != 0;
+                for (const EventRow& e : map.events) {
+                    taken = taken || e.tile == Vec2(float(x), float(y));
+                }
+                if (!taken) {
+                    return Vec2(float(x), float(y));
+                }
+            }
+        }
+        return Vec2(-1, -1);
+    }
+};
+
+TEST_F(ContentMaps, EveryMapLoadsWithItsObjLayerAndEveryEventOnItsOwnOrAFreeTile) {
+    const std::vector<MapRow> maps = readMaps();
+    ASSERT_EQ(maps.size(), 5u);
+    for (const MapRow& map : maps) {
+        SCOPED_TRACE(map.name);
+        const Vec2 start = freeTile(map);
+        ASSERT_NE(start, Vec2(-1, -1)) << "no obj layer or no free tile in " << map.file;
+        newGame();
+        game().map_name = map.name;
+        game().map_pos = start;
+        game().map_menu_on = {1, 5};
+        host.director().replaceScene(game::Dungeon::scene());
+        host.stepFrames(2);
+        game::Dungeon* d = field();
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->getTileMap(), nullptr);
+        ASSERT_NE(d->getTileMap()->getLayer("obj"), nullptr);
+        EXPECT_EQ(d->getHero()->getTilePos(), start);
+        for (const EventRow& e : map.events) {
+            if (e.start == kStartAuto) {
+                // Auto events stand on (0, 0), a wall; unseen and passable they leave it alone.
+                EXPECT_EQ(e.visible, 0) << "event " << e.no;
+                EXPECT_EQ(e.collision, 0) << "event " << e.no;
+                continue;
+            }
+            ASSERT_TRUE(d->isTileInMap(e.tile)) << "event " << e.no;
+            EXPECT_EQ(d->getObstacleAt(e.tile), 0) << "event " << e.no << " stands on a wall";
+            const int cell = d->getCollisionAt(e.tile);
+            EXPECT_TRUE(cell == 0 || cell == e.no)
+                << "event " << e.no << " at " << e.tile.x << "," << e.tile.y << " marked " << cell;
+        }
+    }
+}
+
+}  // namespace
