@@ -40,8 +40,9 @@ float applyEffectType(OneEffect& effect, kSkillType type);
 
 // Labels over a target (battle_turn_labels.cpp); `count` stacks them upwards.
 enum class LabelMotion { Jump, Rise, Fall, Pop, PopLong };
-void showNumber(const OneEffect& effect, int number, const engine::Color3B& color, int count,
-                LabelMotion motion);
+// The number's label, or null when none could be made.
+engine::Node* showNumber(const OneEffect& effect, int number, const engine::Color3B& color,
+                         int count, LabelMotion motion);
 void showText(const OneEffect& effect, const std::string& text, const engine::Color3B& color,
               float step, LabelMotion motion, float scale = 1.0f);
 float pictureHeight(const OneEffect& effect);

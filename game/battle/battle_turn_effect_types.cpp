@@ -190,12 +190,12 @@ float restore(OneEffect& e, bool hp) {
     amount = std::clamp(amount, 0, std::max(0, maximum - current));
     current += amount;
     const engine::Color3B color = hp ? kHpColor : kSpColor;
-    showNumber(e, amount, color, earlier, LabelMotion::Rise);
+    engine::Node* number = showNumber(e, amount, color, earlier, LabelMotion::Rise);
     if (t.is_enemy) {
         if (t.isLiving()) {
             tintBack(e.picture, color, 0.2f, 0.2f);
-        } else if (e.battle.effectLabelLayer && !e.battle.effectLabelLayer->getChildren().empty()) {
-            e.battle.effectLabelLayer->getChildren().back()->removeFromParent();
+        } else if (number) {
+            number->removeFromParent();
         }
         return 0.5f;
     }

@@ -47,11 +47,11 @@ float pictureHeight(const OneEffect& effect) {
                                : effect.picture->getContentSize().height;
 }
 
-void showNumber(const OneEffect& effect, int number, const engine::Color3B& color, int count,
-                LabelMotion motion) {
+engine::Node* showNumber(const OneEffect& effect, int number, const engine::Color3B& color,
+                         int count, LabelMotion motion) {
     engine::Sprite* label = CommonFunction::createNumberLabel(std::to_string(number), "font_075");
     if (!label || !effect.battle.effectLabelLayer) {
-        return;
+        return nullptr;
     }
     label->setColor(color);
     label->setScale(2);
@@ -59,6 +59,7 @@ void showNumber(const OneEffect& effect, int number, const engine::Color3B& colo
     label->setPosition(effect.picture->getPosition() + engine::Vec2(0, float(count) * 2.0f * h));
     effect.battle.effectLabelLayer->addChild(label, 101);
     label->runAction(motionOf(motion, 2));
+    return label;
 }
 
 void showText(const OneEffect& effect, const std::string& text, const engine::Color3B& color,

@@ -58,6 +58,50 @@ TEST_F(TurnTest, AnAttackHitsOrMissesAndFollowsTheElementWheelAndTheGuard) {
     }
 }
 
+TEST_F(TurnTest, ASecondAttackOfTheSameSkillReusesTheCriticalDecision) {
+    Battle* b = frozenBattle();
+    setStats(at(false, 1), 100, 20, 10, 10, 10, 100);
+    at(true, 1).battle_max_hp = at(true, 1).current_hp = 200;
+    // No critical the first time; a new roll of 0 would make the second one critical.
+    rolls({0, 100, 0, 0, 0, 0, 0});
+    useSkill(indexOf(false, 1), skill({game::kSkillTypeAttack, game::kSkillTypeAttack}, {30, 30}),
+             indexOf(true, 1));
+    EXPECT_EQ(at(true, 1).current_hp, 150);
+    const auto& r = b->currentResultCommand.results[0];
+    EXPECT_FALSE(r.is_critical);
+    EXPECT_EQ(r.damage_label_count, 2);
+    EXPECT_EQ(r.effect_count, 2);
+}
+
+TEST_F(TurnTest, AHitWakesASleeperUnlessTheSameCommandPutItToSleep) {
+    Battle* b = frozenBattle();
+    at(true, 1).current_status = {game::kStatusSleep};
+    rolls({0, 100, 0, 0, 0});  // hit, no critical, damage, wake-up
+    useSkill(indexOf(false, 1), skill({game::kSkillTypeAttack}, {30}), indexOf(true, 1));
+    EXPECT_TRUE(at(true, 1).current_status.empty());
+    ASSERT_FALSE(b->messages.empty());
+    EXPECT_EQ(b->messages.back(), at(true, 1).name + "醒来了！");
+
+    rolls({0});
+    useSkill(indexOf(false, 1), skill({game::kSkillTypeSleep, game::kSkillTypeAttack}, {100, 30}),
+             indexOf(true, 3));
+    EXPECT_EQ(at(true, 3).current_status, std::vector<int>{game::kStatusSleep});
+    EXPECT_LT(at(true, 3).current_hp, 100);
+}
+
+TEST_F(TurnTest, TheLastBattlesNegativeFeelingTakesTheElementOfEachSkill) {
+    Battle* b = frozenBattle();
+    b->isLastBattle = true;
+    Battle::CHARACTER_DATA& boss = at(true, 1);
+    boss.name = "负面感情";
+    boss.element = "4";
+    useSkill(indexOf(true, 1), skill({game::kSkillTypeCancel}, {0}, 100, 0, "0"), indexOf(true, 1));
+    EXPECT_EQ(at(true, 1).element, "0");
+    b->isLastBattle = false;
+    useSkill(indexOf(true, 1), skill({game::kSkillTypeCancel}, {0}, 100, 0, "2"), indexOf(true, 1));
+    EXPECT_EQ(at(true, 1).element, "0");
+}
+
 TEST_F(TurnTest, AnAttackOnAFallenEnemyPlaysNothingAndSaysItHadNoEffect) {
     Battle* b = frozenBattle();
     at(true, 2).current_status = {kStatusDead};
