@@ -181,6 +181,24 @@ TEST_F(TurnTest, StartOfTurnAilmentsWearOffOrTakeTheTurn) {
     }
 }
 
+TEST_F(TurnTest, InAutoModeAilmentPagesPassByThemselvesBeforeTheTurnGoesOn) {
+    Battle* b = frozenBattle();
+    b->autoMode = 1;
+    Battle::CHARACTER_DATA& hero = at(false, 1);
+    hero.current_status = {game::kStatusSleep};
+    b->currentCharacterIndex = indexOf(false, 1);
+    rolls({99});  // stays asleep
+    ASSERT_TRUE(b->runBeforeAbnormalProcess());
+    EXPECT_TRUE(b->nextFuncs.empty());
+    EXPECT_FALSE(b->isInputWaitMessageWindow);
+    host.stepFrames(2);
+    EXPECT_EQ(b->getMessageWindowMessage(), hero.name + "睡着了！\n");
+    EXPECT_EQ(at(false, 1).action_count, 0);
+    // 0.2 s later the lost turn ends without a tap; the sleeper regains its tick.
+    host.stepSeconds(0.3);
+    EXPECT_EQ(at(false, 1).status_turn[game::kStatusSleep], 1);
+}
+
 TEST_F(TurnTest, AConfusedMemberStrikesItsPartyAndACharmedEnemyTheWeakestEnemy) {
     Battle* b = frozenBattle();
     at(false, 1).current_status = {game::kStatusConfusion};
