@@ -12,6 +12,8 @@ using Rows = testing_support::TestHost::Rows;
 
 class QuestPlay : public e2e::PlayTest {
   protected:
+    static constexpr int kTagShopWindow = 8;  // the shops' window on the field
+
     // A new game standing on the map, with the flags and, when asked, Lina in slot 2.
     void arrive(const std::string& map, Vec2 tile, const std::vector<std::string>& flags,
                 bool withLina = false) {
@@ -162,6 +164,23 @@ TEST_F(QuestPlay, TheChestTheTrapAndTheSpringAndTheTrapIsSetAgainBelowIt) {
     host.stepFrames(3);
     EXPECT_FALSE(isAbsent(34)) << "the trap chest is back";
     EXPECT_TRUE(isAbsent(33));
+}
+
+TEST_F(QuestPlay, TheEldersGiftLetsTheCapsuleMerchantSkipHisIntro) {
+    arrive("银冠镇", {13, 5}, {});
+    talkTo({13, 6});
+    host.stepSeconds(0.5);
+    ASSERT_TRUE(host.tapLabel("跳过"));
+    choose("愿意");
+    tapUntilTheEventEnds(30);
+    ASSERT_EQ(topQty(1), 1);
+
+    tapTile({12, 4});
+    walkToEnd();
+    talkTo({12, 2});
+    host.stepSeconds(0.5);
+    EXPECT_FALSE(messageShows("这里是胶囊专卖店。"));
+    EXPECT_NE(field()->getChildByTag(kTagShopWindow), nullptr) << "the shop opens at once";
 }
 
 }  // namespace
