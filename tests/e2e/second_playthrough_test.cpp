@@ -88,6 +88,18 @@ TEST_F(SecondPlaythrough, TheLandladyJoinsAtLevelOneHundredAndLinaRejoinsAtHerOw
               (Rows{{"100", "255", "255", "255", "255", "255", "610", "610", "1000000", "1"}}));
     EXPECT_EQ(flag("landlady"), "1");
 
+    // The guild lists her for the party, although the hero is only level 40.
+    const Vec2 back = heroTile();
+    game().map_pos = Vec2(17, 3);
+    enterField();
+    talkTo({17, 2});
+    choose("编组队伍");
+    host.stepSeconds(0.5);
+    EXPECT_NE(host.findLabel("房东"), nullptr) << "not listed at the guild";
+    game().map_pos = back;
+    enterField();
+    EXPECT_TRUE(isAbsent(15)) << "her flag keeps her away";
+
     tapTile({3, 6});
     walkToEnd();
     talkTo({2, 6});
