@@ -233,6 +233,8 @@ class StatusWindow : public engine::Layer,
     void standInPopUpMySetWindow();
     void standInPopUpUseSkillSingleWindow();
     void standInPopUpSkillConfirmWindow(engine::MenuItem* row);
+    // The target panel of a recovery item; returns how far the list is lifted.
+    float standInPopUpItemTargetPanel(int itemNo);
 
     engine::RefPtr<engine::TouchListener> touchListener;
     GameApplication* app = nullptr;

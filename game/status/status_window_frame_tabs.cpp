@@ -18,9 +18,9 @@ namespace game {
 namespace {
 
 constexpr float kTabBarWidth = 70.0f;
-constexpr int kTagStripLine = 30;
-constexpr int kTagStripDark = 31;
-constexpr int kTagStripLight = 32;
+constexpr int kFrameStripLine = 30;
+constexpr int kFrameStripDark = 31;
+constexpr int kFrameStripLight = 32;
 
 engine::LayerColor* colorLayer(const engine::Color3B& color, float w, float h, float x, float y) {
     auto* layer = engine::LayerColor::create(engine::Color4B(color, 255), w, h);
@@ -30,9 +30,9 @@ engine::LayerColor* colorLayer(const engine::Color3B& color, float w, float h, f
 
 engine::LayerColor* edgeStrip(float m, float height) {
     engine::LayerColor* strip = colorLayer(engine::Color3B::BLACK, m, height, kTabBarWidth - m, 4);
-    strip->addChild(colorLayer(engine::Color3B::WHITE, 2, height, 2, 0), 0, kTagStripLine);
-    strip->addChild(colorLayer(engine::Color3B::BLACK, 2, 2, 2, 0), 0, kTagStripDark);
-    strip->addChild(colorLayer(engine::Color3B::WHITE, 2, 2, 0, 0), 0, kTagStripLight);
+    strip->addChild(colorLayer(engine::Color3B::WHITE, 2, height, 2, 0), 0, kFrameStripLine);
+    strip->addChild(colorLayer(engine::Color3B::BLACK, 2, 2, 2, 0), 0, kFrameStripDark);
+    strip->addChild(colorLayer(engine::Color3B::WHITE, 2, 2, 0, 0), 0, kFrameStripLight);
     return strip;
 }
 
@@ -212,11 +212,11 @@ void StatusWindow::openEdgeStrips(int s) {
         const bool shown = height > 0;
         height = std::max(height, 0.0f);
         strip->setContentSize(engine::Size(strip->getContentSize().width, height));
-        engine::Node* line = strip->getChildByTag(kTagStripLine);
+        engine::Node* line = strip->getChildByTag(kFrameStripLine);
         line->setContentSize(engine::Size(2, std::max(height - 2, 0.0f)));
         line->setPositionY(lineY);
-        engine::Node* dark = strip->getChildByTag(kTagStripDark);
-        engine::Node* light = strip->getChildByTag(kTagStripLight);
+        engine::Node* dark = strip->getChildByTag(kFrameStripDark);
+        engine::Node* light = strip->getChildByTag(kFrameStripLight);
         dark->setPositionY(darkY);
         light->setPositionY(lightY);
         dark->setVisible(shown);

@@ -63,6 +63,4 @@ Window* StatusWindow::createSkillWindowOfCharacter(const SKILL_DATA_TOP* /*tops*
     return Window::create(engine::Color3B::BLACK, 255, 240, 4 * 40);
 }
 
-void StatusWindow::preparationSortParty() {}
-
 }  // namespace game

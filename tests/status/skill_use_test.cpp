@@ -117,6 +117,7 @@ TEST_F(SkillUse, HealingOneMemberPaysSpAndRefreshesHeaderAndPanel) {
     EXPECT_EQ(headerText(list, StatusUseSkillSingleWindow::kTagSkillName), "火之底101");
     StatusUseSkillWindow* panel = list->getPanel();
     ASSERT_NE(panel, nullptr);
+    testing_support::TestHost::keepPicture(host.screenshot(), "skill_use_panel");
     EXPECT_FLOAT_EQ(list->getTableView()->getPositionY(), panel->getPanelSize().height);
     // The hero is full and the dead member cannot be healed: only slot 1 is offered.
     EXPECT_FALSE(target(panel, 0)->isEnabled());

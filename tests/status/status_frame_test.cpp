@@ -1,0 +1,128 @@
+#include <string>
+
+#include "engine/scene/layer_color.h"
+#include "tests/status/status_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+using game::StatusWindow;
+
+bool playedLast(const testing_support::TestHost& host, const std::string& sound) {
+    const auto effects = host.audio().effectPaths();
+    return !effects.empty() && effects.back().find(sound) != std::string::npos;
+}
+
+class StatusFrame : public statustest::StatusTest {};
+
+TEST_F(StatusFrame, MenuBarOpensItOverTheFieldAndExitLeavesWithTheCancelSound) {
+    enterMap("银冠镇", {5, 5});
+    putMember(1, 1, "莉娜");
+    openStatus();
+    StatusWindow* window = status();
+    EXPECT_EQ(window->getParent(), field());
+    EXPECT_EQ(window->getTag(), 30);
+    EXPECT_EQ(window->getLocalZOrder(), 100);
+    EXPECT_EQ(window->getPosition(), Vec2(0, 50));
+    EXPECT_EQ(window->getContentSize(), engine::Size(320, 430));
+    EXPECT_TRUE(playedLast(host, "decision"));
+
+    // Hero selected; Lina's tab grey; the empty slots keep only their menu.
+    EXPECT_EQ(window->getCurrentTab(), 0);
+    EXPECT_EQ(tab(0)->getColor(), StatusWindow::kBaseBlue);
+    EXPECT_EQ(tab(1)->getColor(), StatusWindow::kTabGrey);
+    EXPECT_EQ(tab(2)->getChildrenCount(), 1u);
+    EXPECT_EQ(tab(3)->getChildrenCount(), 1u);
+    EXPECT_EQ(window->getMembers()[1].name, "莉娜");
+    EXPECT_EQ(window->getMembers()[2].no, -1);
+
+    // An empty slot's tab does nothing; Lina's selects her.
+    tapItem(tabButton(2));
+    EXPECT_EQ(window->getCurrentTab(), 0);
+    tapItem(tabButton(1));
+    EXPECT_EQ(window->getCurrentTab(), 1);
+    EXPECT_EQ(tab(1)->getColor(), StatusWindow::kBaseBlue);
+    EXPECT_EQ(tab(0)->getColor(), StatusWindow::kTabGrey);
+
+    ASSERT_TRUE(tapItem(barButtonAt(25 + 14)));
+    EXPECT_EQ(status(), nullptr);
+    EXPECT_TRUE(playedLast(host, "cancel"));
+    EXPECT_FALSE(field()->isEventRunning());
+}
+
+TEST_F(StatusFrame, ChangeTabTakesTheNextOccupiedTabAndDeadMembersKeepTheirColour) {
+    enterMap("银冠镇", {5, 5});
+    putMember(1, 1, "莉娜").current_status = {1};
+    putMember(3, 2, "小哥布林");
+    openStatus();
+    StatusWindow* window = status();
+    EXPECT_EQ(tab(1)->getColor(), StatusWindow::kDeadTab);
+    window->changeTab(1);
+    EXPECT_EQ(window->getCurrentTab(), 1);
+    EXPECT_EQ(tab(1)->getColor(), StatusWindow::kDeadTab);
+    window->changeTab(2);  // empty: the goblin in slot 3 is next
+    EXPECT_EQ(window->getCurrentTab(), 3);
+    EXPECT_EQ(tab(3)->getColor(), StatusWindow::kBaseBlue);
+    window->changeTab(4);
+    EXPECT_EQ(window->getCurrentTab(), 4);
+    EXPECT_NE(itemList(), nullptr);
+}
+
+TEST_F(StatusFrame, TabBarsUseTheirOwnMaximaAndTheHeroFollowsTheRunningGame) {
+    enterMap("银冠镇", {5, 5});
+    game().player_name = "阿尔";
+    game().player_file_source = "charas/player_female.png";
+    game::STRUCT_STATUS_DATA& lina = putMember(1, 1, "莉娜");
+    lina.current_hp = (lina.lv + lina.def + lina.mdef) / 3;
+    openStatus();
+    const auto& members = status()->getMembers();
+    EXPECT_EQ(members[0].name, "阿尔");
+    EXPECT_EQ(members[0].file_source, "charas/player_female.png");
+    EXPECT_EQ(StatusWindow::hpMaximum(members[1]), 3 + 5 + 7);
+    EXPECT_EQ(StatusWindow::mpMaximum(members[1]), 3 + 4 + 6);
+    // Bars: the gauge box's HP bar scaled to 5/15, the SP bar full.
+    engine::Node* box = nullptr;
+    for (engine::Node* child : tab(1)->getChildren()) {
+        if (child->getContentSize() == engine::Size(32, 10))
+            box = child;
+    }
+    ASSERT_NE(box, nullptr);
+    std::vector<float> scales;
+    for (engine::Node* child : box->getChildren()) {
+        if (child->getContentSize() == engine::Size(32, 2) &&
+            child->getColor() != StatusWindow::kTabGrey) {
+            scales.push_back(child->getScaleX());
+        }
+    }
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_FLOAT_EQ(scales[0], 5.0f / 15.0f);
+    EXPECT_FLOAT_EQ(scales[1], 1.0f);
+}
+
+TEST_F(StatusFrame, SortConditionGivesKeysAndFlagsOnlyWithBothParts) {
+    const struct {
+        const char* condition;
+        const char* topKey;
+        bool topReverse;
+        const char* bottomKey;
+        bool bottomReverse;
+    } cases[] = {
+        {"稀有度:1##:##威力:0", "稀有度", true, "威力", false},
+        {"首字母:0##:##消费ＳＰ:7", "首字母", false, "消费ＳＰ", true},
+        {"稀有度:1", "", false, "", false},
+        {"", "", false, "", false},
+    };
+    enterMap("银冠镇", {5, 5});
+    for (const auto& c : cases) {
+        game().status_sort_skill_condition = c.condition;
+        openStatus();
+        EXPECT_EQ(status()->getTopSortKey(), c.topKey) << c.condition;
+        EXPECT_EQ(status()->isTopReverse(), c.topReverse) << c.condition;
+        EXPECT_EQ(status()->getBottomSortKey(), c.bottomKey) << c.condition;
+        EXPECT_EQ(status()->isBottomReverse(), c.bottomReverse) << c.condition;
+        status()->exitStatusWindow();
+        host.stepFrames(2);
+    }
+}
+
+}  // namespace
