@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/label.h"
+#include "engine/scene/layer_color.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/menu.h"
+#include "game/core/window.h"
+#include "tests/status/capsule_fixture.h"
+
+namespace capsuletest {
+namespace {
+
+using Numbers = std::vector<int>;
+
+Numbers tops(const game::STRUCT_STATUS_DATA& m) {
+    Numbers out;
+    for (const auto& t : m.equip_skill_top) out.push_back(t.no);
+    return out;
+}
+Numbers bottoms(const game::STRUCT_STATUS_DATA& m) {
+    Numbers out;
+    for (const auto& b : m.equip_skill_bottom) out.push_back(b.no);
+    return out;
+}
+
+game::STRUCT_MYSET_DATA loadout(const Numbers& topNumbers, const Numbers& bottomNumbers) {
+    game::STRUCT_MYSET_DATA set;
+    for (size_t i = 0; i < 4; ++i) {
+        set.equip_skill_top[i].no = topNumbers[i];
+        set.equip_skill_top[i].name = topNumbers[i] ? "T" + std::to_string(topNumbers[i]) : "";
+        set.equip_skill_bottom[i].no = bottomNumbers[i];
+        set.equip_skill_bottom[i].name =
+            bottomNumbers[i] ? "B" + std::to_string(bottomNumbers[i]) : "";
+    }
+    return set;
+}
+
+TEST_F(CapsuleTest, AutomaticEquippingFillsEverySlotByTheRules) {
+    open(0);
+    window->recommendSkill();
+    const auto& hero = game().party[0];
+    // Slots 1 and 2 take the red top while copies last, slot 3 falls back to the rarest other.
+    EXPECT_EQ(tops(hero), (Numbers{1, 1, 1, 5}));
+    // Main: a single-target physical attack; 1: the all-target attack; 2: healing in the
+    // second pass; 3: the lowering skill in the second pass.
+    EXPECT_EQ(bottoms(hero), (Numbers{101, 102, 103, 104}));
+    EXPECT_EQ(topQty(1), 0);
+    EXPECT_EQ(bottomQty(105), 1);  // the worn Venom went back
+    EXPECT_EQ(bottomQty(101), 1);
+    EXPECT_EQ(window->getMembers()[0].bottoms[2].name, "Heal");
+    EXPECT_EQ(window->getMembers()[0].tops[3].name, "Light");
+}
+
+TEST_F(CapsuleTest, AutomaticEquippingWithoutAffordableBottomsLeavesEverySlotEmpty) {
+    for (auto& b : game().skill_bottom_list) {
+        b.mp = 51;  // the limit is lv 10 + 2 x atk 20 = 50
+    }
+    open(0);
+    window->recommendSkill();
+    EXPECT_EQ(tops(game().party[0]), (Numbers{0, 0, 0, 0}));  // the main top goes back too
+    EXPECT_EQ(bottoms(game().party[0]), (Numbers{0, 0, 0, 0}));
+    EXPECT_EQ(topQty(1), 3);
+}
+
+TEST_F(CapsuleTest, SavingAndLoadingALoadout) {
+    open(0);
+    ASSERT_GE(game().myset_list.size(), 3u);
+    EXPECT_FALSE(game().myset_list.back().is_unlocked);
+    window->saveToMySet(0);
+    EXPECT_TRUE(window->isExistMySetData(0));
+    EXPECT_EQ(game().myset_list[0].equip_skill_bottom[0].no, 105);
+    EXPECT_EQ(game().myset_list[0].equip_skill_bottom[0].name, "Venom");
+
+    window->stripMySetMember();
+    EXPECT_EQ(tops(game().party[0]), (Numbers{1, 0, 0, 0}));  // the main top stays
+    EXPECT_EQ(bottomQty(105), 1);
+    window->loadFromMySet(0);
+    EXPECT_EQ(bottoms(game().party[0]), (Numbers{105, 0, 0, 0}));
+    EXPECT_EQ(bottomQty(105), 0);
+
+    // An out-of-range index does nothing.
+    window->saveToMySet(-1);
+    window->loadFromMySet(int(game().myset_list.size()));
+    EXPECT_EQ(bottoms(game().party[0]), (Numbers{105, 0, 0, 0}));
+}
+
+struct LoadCase {
+    const char* what;
+    int tab;
+    game::STRUCT_MYSET_DATA set;
+    Numbers tops;
+    Numbers bottoms;
+};
+
+TEST_F(CapsuleTest, LoadingTakesOnlyWhatIsFree) {
+    const std::vector<LoadCase> cases = {
+        {"a recruit's main top never changes",
+         1,
+         loadout({4, 4, 0, 0}, {102, 0, 0, 0}),
+         {2, 4, 0, 0},
+         {102, 0, 0, 0}},
+        {"the hero keeps a main top without a free copy",
+         0,
+         loadout({3, 0, 0, 0}, {0, 0, 0, 0}),
+         {1, 0, 0, 0},
+         {0, 0, 0, 0}},
+        {"the hero takes a main top with a free copy",
+         0,
+         loadout({4, 0, 0, 0}, {0, 0, 0, 0}),
+         {4, 0, 0, 0},
+         {0, 0, 0, 0}},
+        {"one copy fills the first of two slots",
+         0,
+         loadout({1, 0, 0, 0}, {0, 103, 103, 0}),
+         {1, 0, 0, 0},
+         {0, 103, 0, 0}},
+    };
+    for (const LoadCase& c : cases) {
+        SetUp();
+        open(c.tab);
+        game().myset_list[0] = c.set;
+        window->loadFromMySet(0);
+        const auto& member = game().party[size_t(c.tab)];
+        EXPECT_EQ(tops(member), c.tops) << c.what;
+        EXPECT_EQ(bottoms(member), c.bottoms) << c.what;
+        EXPECT_EQ(window->getMembers()[size_t(c.tab)].tops[0].no, c.tops[0]) << c.what;
+        window->removeFromParent();
+    }
+}
+
+TEST_F(CapsuleTest, BuyingALoadoutUnlocksTheLastAndAppendsALockedOneUpToThirty) {
+    open(0);
+    struct Case {
+        int before;  // loadouts, the last locked
+        size_t after;
+        bool lastLocked;
+    };
+    for (const Case& c : {Case{3, 4, true}, Case{29, 30, true}, Case{30, 30, false}}) {
+        auto& list = game().myset_list;
+        list.assign(size_t(c.before), game::STRUCT_MYSET_DATA{});
+        list.back().is_unlocked = false;
+        game().rare_money = 5;
+        window->extendMySet();
+        EXPECT_EQ(game().rare_money, 0);
+        EXPECT_EQ(list.size(), c.after) << c.before;
+        EXPECT_EQ(!list.back().is_unlocked, c.lastLocked) << c.before;
+        EXPECT_TRUE(list[size_t(c.before - 1)].is_unlocked);
+    }
+}
+
+engine::MenuItem* answer(StatusWindow* window, int index) {
+    engine::Node* dialog = window->getChildByTag(StatusWindow::kTagMySetConfirm);
+    auto* bar =
+        dialog
+            ? dynamic_cast<game::Window*>(dialog->getChildByTag(StatusWindow::kTagConfirmAnswers))
+            : nullptr;
+    engine::Node* menu = bar ? bar->getContentNode()->getChildByTag(1) : nullptr;
+    return menu ? dynamic_cast<engine::MenuItem*>(menu->getChildren().at(size_t(index))) : nullptr;
+}
+
+TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
+    game().rare_money = 5;
+    open(0);
+    window->popUpMySetWindow();
+    host.stepFrames(2);
+    ASSERT_TRUE(window->isMySetShown());
+    auto* list = dynamic_cast<engine::ListView*>(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetList));
+    ASSERT_NE(list, nullptr);
+    const size_t count = game().myset_list.size();
+    EXPECT_EQ(size_t(list->getItemCount()), count);
+    EXPECT_FALSE(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetLeftArrow)->isVisible());
+    host.keepPicture(host.screenshot(), "capsule_myset_window");
+
+    // Delete loadout 3 after filling it.
+    game().myset_list[2] = loadout({1, 0, 0, 0}, {0, 0, 0, 0});
+    engine::MenuItem* sender = engine::MenuItem::create(engine::Node::create());
+    sender->setTag(2);
+    window->popUpDeleteMySetConfirm(sender);
+    host.stepFrames(10);
+    engine::Node* dialog = window->getChildByTag(StatusWindow::kTagMySetConfirm);
+    ASSERT_NE(dialog, nullptr);
+    auto* message =
+        dynamic_cast<game::Window*>(dialog->getChildByTag(StatusWindow::kTagConfirmMessage));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getContentNode()
+                  ->getChildByTag<engine::Label>(StatusWindow::kTagConfirmText)
+                  ->getString(),
+              "我的组合３将被初始化，可以吗？");
+    ASSERT_TRUE(host.tapNode(answer(window, 0)));
+    host.stepFrames(2);
+    EXPECT_EQ(window->getChildByTag(StatusWindow::kTagMySetConfirm), nullptr);
+    EXPECT_FALSE(window->isExistMySetData(2));
+    EXPECT_TRUE(game().myset_list[2].is_unlocked);
+
+    // Buy one more: "否" changes nothing, "是" takes the five.
+    game().myset_list.back().is_unlocked = false;
+    window->popUpExtendMySetConfirm();
+    host.stepFrames(10);
+    ASSERT_TRUE(host.tapNode(answer(window, 1)));
+    host.stepFrames(2);
+    EXPECT_EQ(game().rare_money, 5);
+    window->popUpExtendMySetConfirm();
+    host.stepFrames(10);
+    host.keepPicture(host.screenshot(), "capsule_myset_extend");
+    ASSERT_TRUE(host.tapNode(answer(window, 0)));
+    host.stepFrames(2);
+    EXPECT_EQ(game().rare_money, 0);
+    EXPECT_EQ(game().myset_list.size(), count + 1);
+    EXPECT_EQ(size_t(list->getItemCount()), count + 1);
+
+    window->popDownMySetWindow();
+    EXPECT_FALSE(window->isMySetShown());
+}
+
+}  // namespace
+}  // namespace capsuletest
