@@ -12,6 +12,7 @@
 #include "game/core/window.h"
 #include "game/status/status_use_skill_single_window.h"
 #include "game/status/status_use_skill_window.h"
+#include "game/status/status_window.h"
 #include "tests/status/skill_fixture.h"
 
 namespace {
@@ -271,6 +272,96 @@ TEST_F(SkillUse, LookUpFailuresLeaveThePanelEmpty) {
               nullptr);
     EXPECT_EQ(StatusUseSkillWindow::create(host.scene(), engine::Size(320, 108), 5, 1, 101),
               nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The list opened from the status window, whose bottom bar carries back and cancel.
+class SkillUseFromStatus : public skilltest::SkillTest {
+  protected:
+    void SetUp() override {
+        SkillTest::SetUp();
+        window = game::StatusWindow::create();
+        host.scene()->addChild(window, 100, 30);
+        window->setPosition(0, 50);
+        host.stepFrames(1);
+        window->popUpUseSkillSingleWindow();
+        host.stepFrames(1);
+        list = window->getBaseLayer()->getChildByTag<StatusUseSkillSingleWindow>(1);
+        ASSERT_NE(list, nullptr);
+    }
+    engine::MenuItem* cancelButton() const {
+        return menuItem(window->getBottomBar()->getContentNode(), 1);
+    }
+    void pick(int bottomNo) {
+        const auto& rows = list->getRows();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (game().skill_bottom_list[size_t(rows[i].bottom_index)].no != bottomNo) {
+                continue;
+            }
+            list->getTableView()->setContentOffset(
+                engine::Vec2(0, -float(rows.size() - i - 1) * 60));
+            engine::TableViewCell* cell = list->getTableView()->cellAtIndex(ssize_t(i));
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(host.tapNode(cell->getChildByTag(StatusUseSkillSingleWindow::kTagRowBack)));
+            host.stepFrames(1);
+            return;
+        }
+        FAIL() << "no row for " << bottomNo;
+    }
+
+    game::StatusWindow* window = nullptr;
+    StatusUseSkillSingleWindow* list = nullptr;
+};
+
+TEST_F(SkillUseFromStatus, CancelButtonFollowsTheOpenPanel) {
+    EXPECT_FALSE(cancelButton()->isEnabled());
+    pick(101);
+    ASSERT_NE(list->getPanel(), nullptr);
+    EXPECT_TRUE(cancelButton()->isEnabled());
+    ASSERT_TRUE(host.tapNode(cancelButton()));
+    host.stepFrames(1);
+    EXPECT_EQ(list->getPanel(), nullptr);
+    EXPECT_FALSE(cancelButton()->isEnabled());
+    EXPECT_FLOAT_EQ(list->getTableView()->getPositionY(), 0);
+    EXPECT_EQ(effectCount("cancel"), 1);
+
+    game().party[0].current_mp = 1;
+    pick(101);  // too dear now
+    EXPECT_EQ(list->getPanel(), nullptr);
+    EXPECT_FALSE(cancelButton()->isEnabled());
+}
+
+TEST_F(SkillUseFromStatus, BackReloadsTheMembersOnlyAfterAUse) {
+    // Changed behind the window's back: without a use the copy stays as it was.
+    game().party[1].current_hp = 99;
+    window->popDownUseSkillSingleWindow();
+    host.stepFrames(1);
+    EXPECT_EQ(window->getMembers()[1].current_hp, 20);
+
+    window->popUpUseSkillSingleWindow();
+    host.stepFrames(1);
+    list = window->getBaseLayer()->getChildByTag<StatusUseSkillSingleWindow>(1);
+    game().party[1].current_hp = 20;
+    pick(101);
+    engine::MenuItem* slot1 = nullptr;
+    if (game::Window* panel = list->getPanel()->getWindow()) {
+        slot1 = menuItem(panel->getBackLayer()->getChildByTag(1), 1);
+    }
+    ASSERT_NE(slot1, nullptr);
+    ASSERT_TRUE(host.tapNode(slot1));
+    host.stepFrames(1);
+    window->popDownUseSkillSingleWindow();
+    host.stepFrames(1);
+    EXPECT_EQ(window->getMembers()[1].current_hp, 69);
+    EXPECT_EQ(window->getMembers()[0].current_mp, 25);
+    EXPECT_EQ(
+        window->getBaseLayer()->getChildByTag(1) != nullptr &&
+            dynamic_cast<StatusUseSkillSingleWindow*>(window->getBaseLayer()->getChildByTag(1)),
+        false)
+        << "the member page is back";
 }
 
 }  // namespace
