@@ -272,9 +272,4 @@ void StatusWindow::standInPopUpSkillConfirmWindow(engine::MenuItem* /*row*/) {
     engine::log(engine::kLogInfo, kLogTag, "skill confirm page not built yet");
 }
 
-float StatusWindow::standInPopUpItemTargetPanel(int itemNo) {
-    engine::logf(engine::kLogInfo, kLogTag, "target panel for item %d not built yet", itemNo);
-    return 0;
-}
-
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/field/dungeon.h"
 #include "game/field/field_buttons.h"
 #include "game/status/status_item_table_view.h"
+#include "game/status/status_use_skill_window.h"
 #include "game/status/status_window.h"
 
 namespace game {
@@ -163,8 +164,11 @@ void StatusWindow::feedBackStatusItemTableView(int itemNo) {
         auto* useMenu = engine::Menu::create(button);
         useMenu->setPosition(0, 0);
         use->getContentNode()->addChild(useMenu, 1, kItemsBarMenu);
-    } else {
-        shift = standInPopUpItemTargetPanel(itemNo);
+    } else if (StatusUseSkillWindow* panel = StatusUseSkillWindow::create(
+                   this, engine::Size(baseLayer->getContentSize().width, 108), itemNo)) {
+        panel->setPosition(0, 50);
+        addChild(panel, 100, kTagUseControl);
+        shift = panel->getPanelSize().height - m;
     }
     if (list)
         list->setContentOffsetAndReloadData(shift);
