@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "engine/base/ref_ptr.h"
 #include "engine/director/touch_listener.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/menu_item.h"
 #include "engine/ui/table_view.h"
 #include "game/core/rule_enums.h"
+#include "game/core/skill_records.h"
 
 namespace engine {
 class LayerColor;
@@ -209,6 +212,183 @@ class StatusWindow : public engine::Layer,
     std::function<void(Window* window, engine::MenuItem* half)> selectCustomHalf;
     std::function<void(Window* window)> paintCustomMpBottom;
 
+    // ---- capsule (status_window_capsule*.cpp) ----
+
+    // Capsule change window: children of the base layer, the bottom bar and this window.
+    static constexpr int kTagDescriptionWindow = 13;
+    static constexpr int kTagCapsuleList = 20;
+    static constexpr int kTagCapsuleFrame = 21;
+    static constexpr int kTagCapsuleListStrip = 24;
+    static constexpr int kTagCapsuleListSide = 25;
+    static constexpr int kTagSearchWindow = 22;
+    static constexpr int kTagSortWindow = 23;
+    static constexpr int kTagSearchPicture = 1;
+    static constexpr int kTagSortPicture = 2;
+    static constexpr int kTagBarBackPicture = 3;
+    static constexpr int kTagBarTopBottomPicture = 4;
+    static constexpr int kTagBarReleasePicture = 5;
+    static constexpr int kTagBarMenu = 10;
+    // In a capsule list cell, and in the search and sort windows.
+    static constexpr int kTagCellBack = 1;
+    static constexpr int kTagCellShade = 2;
+    static constexpr int kTagCellStars = 3;
+    static constexpr int kTagCellPicture = 4;
+    static constexpr int kTagCellName = 5;
+    static constexpr int kTagCellQty = 6;
+    static constexpr int kTagCellInfo = 7;
+    static constexpr int kTagCellEffect = 8;
+    static constexpr int kTagCellSpBox = 9;
+    static constexpr int kTagOptionMenu = 100;
+    static constexpr int kTagPopUpGuards = 101;
+    // Saved loadouts window.
+    static constexpr int kTagMySetBand = 1000;
+    static constexpr int kTagMySetLoad = 1002;
+    static constexpr int kTagMySetSave = 1003;
+    static constexpr int kTagMySetLeftArrow = 1004;
+    static constexpr int kTagMySetLeftMenu = 1005;
+    static constexpr int kTagMySetRightArrow = 1006;
+    static constexpr int kTagMySetRightMenu = 1007;
+    static constexpr int kTagMySetConfirm = 1008;
+    static constexpr int kTagMySetRecommend = 1009;
+    static constexpr int kTagMySetCurrent = 1010;
+    static constexpr int kTagMySetDots = 1011;
+    static constexpr int kTagMySetLowerBand = 1012;
+    static constexpr int kTagMySetCellPanel = 1;
+    static constexpr int kTagMySetCellTitle = 2;
+    static constexpr int kTagMySetCellPlus = 3;
+    static constexpr int kTagMySetCellPrice = 4;
+    static constexpr int kTagMySetCellBuy = 5;
+    // In a confirmation dialog and its message window.
+    static constexpr int kTagConfirmDimmer = 1;
+    static constexpr int kTagConfirmMessage = 2;
+    static constexpr int kTagConfirmAnswers = 3;
+    static constexpr int kTagConfirmText = 1;
+    static constexpr int kTagConfirmLineBase = 10;
+    static constexpr int kMySetPrice = 5;
+
+    using CellTopComparator = bool (*)(const CELL_TOP_DATA&, const CELL_TOP_DATA&);
+    using CellBottomComparator = bool (*)(const CELL_BOTTOM_DATA&, const CELL_BOTTOM_DATA&);
+    // One entry of the comparator table: indices 0 to 9 order tops, 10 to 25 bottoms.
+    struct CapsuleComparator {
+        CellTopComparator top;
+        CellBottomComparator bottom;
+    };
+
+    void popUpCustomSkillWindow();
+    void updateCustomSkillTableView(bool topMode, bool resetScroll);
+    // An index at or above the entry count releases the slot's half of the current mode.
+    void selectCustomSkill(int index);
+    void unsetCustomSkill();
+    void selectCustomSkillTopBottom(engine::MenuItem* sender);
+    void popDownCustomSkillWindow();
+    void updateDCustomCapsleTop(Window* window, const std::string& element);
+    void updateDCustomMpBottom(Window* window, bool visible, int cost);
+    engine::TableViewCell* customSkillCellAtIndex(engine::TableView* table, ssize_t idx);
+
+    // The entries of the current capsule mode for the selected member and slot.
+    void setCellData();
+    static const std::array<CapsuleComparator, 26>& capsuleComparators();
+    static bool sortRareT(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortABCT(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortDateT(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortQtyT(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortElementT(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortRareTReverse(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortABCTReverse(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortDateTReverse(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortQtyTReverse(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortElementTReverse(const CELL_TOP_DATA& a, const CELL_TOP_DATA& b);
+    static bool sortRareB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortABCB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortDateB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortQtyB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortValueB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortTypeB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortCategoryB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortMpB(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortRareBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortABCBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortDateBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortQtyBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortValueBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortTypeBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortCategoryBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+    static bool sortMpBReverse(const CELL_BOTTOM_DATA& a, const CELL_BOTTOM_DATA& b);
+
+    void popUpSearchCustomSkillWindow();
+    void searchCustomSkill(engine::MenuItem* sender);
+    void updateSearchCustomSkillWindowItemCategory(Window* window);
+    void popDownSearchCustomSkillWindow();
+    void popUpSortCustomSkillWindow();
+    void sortCustomSkill(engine::MenuItem* sender);
+    void popDownSortCustomSkillWindow();
+
+    // Rebuilds the selected member's four skills from the owned capsules.
+    void recommendSkill();
+
+    void popUpMySetWindow();
+    void popDownMySetWindow();
+    void updateMySetCurrentSkillWindow();
+    engine::Node* createMySetCell(int index, bool render);
+    void updateMySetCell(int index);
+    void renderMySetCellContent(engine::Node* cell);
+    Window* createSkillWindowOfCharacter(const STRUCT_MYSET_DATA& set);
+    // Dots, arrows and the load and save buttons for the cursor (the list refresh).
+    void updateMySetListState(int index);
+
+    bool isExistMySetData(int index) const;
+    bool isHaveTop(int number, int member) const;
+    bool isHaveBottom(int number, int member) const;
+    void saveToMySet(int index);
+    void loadFromMySet(int index);
+    // The answers of the strip, delete and extension confirmations.
+    void stripMySetMember();
+    void deleteMySet(int index);
+    // Unlocks the locked last loadout for the price; true when a new locked one was appended.
+    bool extendMySet();
+    void popUpStripMySetConfirm();
+    void popUpDeleteMySetConfirm(engine::MenuItem* sender);
+    void popUpExtendMySetConfirm();
+    engine::Node* createConfirmWindow(const engine::Color3B& color, const std::string& text,
+                                      const engine::MenuItem::Callback& onBackground,
+                                      const engine::MenuItem::Callback& onYes,
+                                      const engine::MenuItem::Callback& onNo, int tag);
+
+    bool isCapsuleMode() const { return capsuleMode; }
+    int getEntryCount() const { return entryCount; }
+    const std::vector<CELL_TOP_DATA>& getTopEntries() const { return topEntries; }
+    const std::vector<CELL_BOTTOM_DATA>& getBottomEntries() const { return bottomEntries; }
+    const std::vector<int>& getTopFilter() const { return topFilter; }
+    const std::vector<int>& getBottomFilter() const { return bottomFilter; }
+    bool isMySetShown() const { return mySetFlag; }
+    int getMySetCursor() const { return mySetCursor; }
+
+  private:
+    class CustomSkillList;
+    // Sets this family's hooks of the skill confirm page while the window is constructed.
+    struct CapsuleHooks {
+        explicit CapsuleHooks(StatusWindow* window);
+    };
+    Window* customSkillDescriptionWindow() const;
+    engine::TableView* customSkillTableView() const;
+    void buildCustomSkillBar();
+    void buildCustomSkillCell(engine::TableViewCell* cell) const;
+    void fillCustomSkillCell(engine::TableViewCell* cell, ssize_t idx) const;
+    Window* openCapsulePopUp(int tag, int pictureTag, float width,
+                             const engine::MenuItem::Callback& close);
+    void addCapsuleOptions(Window* window, const std::vector<std::string>& texts, bool shiftOdd,
+                           const engine::MenuItem::Callback& action);
+    void closeCapsulePopUp(int tag, int pictureTag);
+    void paintSortWindow();
+    void showMySetConfirm(engine::Node* dialog);
+    void cancelMySetConfirm();
+    void appendMySetCell();
+    void moveMySetCursor(engine::MenuItem* sender);
+    std::shared_ptr<CustomSkillList> customSkillList;
+    CapsuleHooks capsuleHooks{this};
+
+  public:
+
     // ---- Frame state, read by every family and by tests ----
 
     GameApplication* getApp() const { return app; }
@@ -233,8 +413,6 @@ class StatusWindow : public engine::Layer,
     void standInPopUpMySetWindow();
     void standInPopUpUseSkillSingleWindow();
     void standInPopUpSkillConfirmWindow(engine::MenuItem* row);
-    // The target panel of a recovery item; returns how far the list is lifted.
-    float standInPopUpItemTargetPanel(int itemNo);
 
     engine::RefPtr<engine::TouchListener> touchListener;
     GameApplication* app = nullptr;
