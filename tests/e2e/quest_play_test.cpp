@@ -183,4 +183,38 @@ TEST_F(QuestPlay, TheEldersGiftLetsTheCapsuleMerchantSkipHisIntro) {
     EXPECT_NE(field()->getChildByTag(kTagShopWindow), nullptr) << "the shop opens at once";
 }
 
+TEST_F(QuestPlay, ThePortalOpensWithTheKeyIntoTheVoidWhoseMusicOnlyArrivalSaves) {
+    for (const bool withKey : {false, true}) {
+        SCOPED_TRACE(withKey);
+        game::FieldMenuWindows::clear();
+        arrive("北方洞窟:深处", {5, 2}, {"boss"});
+        if (withKey) {
+            game::CommonFunction::setItemQty(11, 1);
+        }
+        ASSERT_FALSE(isAbsent(42)) << "the portal shows once the boss is beaten";
+        host.audio().clear();
+        tapTile({5, 1});
+        if (!withKey) {
+            ASSERT_TRUE(host.stepUntil([this] { return field()->isEventRunning(); }, 300));
+            EXPECT_TRUE(messageShows("一股力量把你挡了回来。"));
+            tapUntilTheEventEnds();
+            walkToEnd();
+            EXPECT_EQ(heroTile(), Vec2(5, 2)) << "pushed back down";
+            EXPECT_EQ(field()->getHero()->getDirection(), game::CEvent::kUp) << "without turning";
+            continue;
+        }
+        game::Dungeon* cave = field();
+        for (int i = 0; i < 20 && field() == cave; ++i) {
+            tapMessage();
+        }
+        ASSERT_TRUE(host.stepUntil([this] { return !field()->isTouchLocked(); }, 600));
+        EXPECT_EQ(game().map_name, "虚无之间");
+        EXPECT_EQ(heroTile(), Vec2(5, 7));
+        host.stepSeconds(0.5);
+        EXPECT_TRUE(musicIs("last_field")) << host.audio().currentMusic();
+        EXPECT_EQ(host.querySlot(0, "SELECT map_name, map_pos_x, map_pos_y FROM table_save"),
+                  (Rows{{"虚无之间", "5", "7"}}));
+    }
+}
+
 }  // namespace
