@@ -208,8 +208,9 @@ void StatusWindow::moveMySetCursor(engine::MenuItem* sender) {
     if (target < 0 || target >= count) {
         return;
     }
-    updateMySetList(target);
+    // The state first: it renders the next cell while the cursor still shows the direction.
     updateMySetListState(target);
+    updateMySetList(target);
     if (engine::ListView* list = mySetListOf(baseLayer)) {
         list->jumpToItem(target, engine::Vec2(0.5f, 0), engine::Vec2(0.5f, 0));
     }

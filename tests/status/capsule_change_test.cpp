@@ -109,6 +109,7 @@ TEST_F(CapsuleTest, CategoryOptionCyclesAndResetKeepsTheOtherMode) {
         EXPECT_EQ(label6()->getColor(), color) << text;
     }
     tapTagged(0, [this](engine::MenuItem* i) { window->searchCustomSkill(i); });
+    host.keepPicture(host.screenshot(), "capsule_search_bottoms");
     tapTagged(7, [this](engine::MenuItem* i) { window->searchCustomSkill(i); });
     EXPECT_TRUE(window->getBottomFilter().empty());
     EXPECT_EQ(window->getTopFilter(), (std::vector<int>{2}));
@@ -135,6 +136,7 @@ TEST_F(CapsuleTest, SortWindowFlipsTheKeyAndWritesTheCondition) {
     engine::Node* arrow = sort->getContentNode()->getChildByTag(10);
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
+    host.keepPicture(host.screenshot(), "capsule_sort_tops");
     window->popDownSortCustomSkillWindow();
     EXPECT_EQ(window->getChildByTag(StatusWindow::kTagSortWindow), nullptr);
 

@@ -219,3 +219,89 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
 
 }  // namespace
 }  // namespace capsuletest
+
+namespace capsuletest {
+namespace {
+
+TEST_F(CapsuleTest, ArrowsMoveTheCursorAndRenderTheCellAhead) {
+    game().myset_list.assign(4, game::STRUCT_MYSET_DATA{});
+    game().myset_list.back().is_unlocked = false;
+    game().myset_list[1] = loadout({1, 0, 0, 0}, {101, 0, 0, 0});
+    open(0);
+    window->popUpMySetWindow();
+    host.stepFrames(2);
+    auto* list = dynamic_cast<engine::ListView*>(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->getItem(0)->getChildren().empty());
+    EXPECT_FALSE(list->getItem(1)->getChildren().empty());
+    EXPECT_TRUE(list->getItem(2)->getChildren().empty());
+
+    engine::Node* right = window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetRightMenu);
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(host.tapNode(right->getChildByTag(2)));
+    host.stepFrames(2);
+    EXPECT_EQ(window->getMySetCursor(), 1);
+    EXPECT_FALSE(list->getItem(2)->getChildren().empty());
+    EXPECT_TRUE(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetLeftArrow)->isVisible());
+    // Loadout 2 holds capsules: the load button is on.
+    auto* load = dynamic_cast<game::Window*>(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetLoad));
+    ASSERT_NE(load, nullptr);
+    auto* loadItem =
+        dynamic_cast<engine::MenuItem*>(load->getContentNode()->getChildByTag(1)->getChildByTag(1));
+    ASSERT_NE(loadItem, nullptr);
+    EXPECT_TRUE(loadItem->isEnabled());
+
+    // Cursor on the locked last loadout: saving is off, and the right arrow hides.
+    ASSERT_TRUE(host.tapNode(right->getChildByTag(2)));
+    host.stepFrames(1);
+    ASSERT_TRUE(host.tapNode(right->getChildByTag(2)));
+    host.stepFrames(1);
+    EXPECT_EQ(window->getMySetCursor(), 3);
+    EXPECT_FALSE(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetRightArrow)->isVisible());
+    auto* save = dynamic_cast<game::Window*>(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetSave));
+    EXPECT_FALSE(
+        dynamic_cast<engine::MenuItem*>(save->getContentNode()->getChildByTag(1)->getChildByTag(1))
+            ->isEnabled());
+    EXPECT_FALSE(loadItem->isEnabled());
+}
+
+TEST_F(CapsuleTest, StripDialogKeepsTheMainTopAndGivesBackAllBottoms) {
+    open(0);
+    window->recommendSkill();
+    window->popUpMySetWindow();
+    host.stepFrames(2);
+    window->popUpStripMySetConfirm();
+    host.stepFrames(10);
+    // The dimmer takes taps without closing the dialog.
+    engine::Node* dialog = window->getChildByTag(StatusWindow::kTagMySetConfirm);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(
+        host.tapNode(dialog->getChildByTag(StatusWindow::kTagConfirmDimmer)->getChildByTag(1)));
+    host.stepFrames(2);
+    ASSERT_NE(window->getChildByTag(StatusWindow::kTagMySetConfirm), nullptr);
+    ASSERT_TRUE(host.tapNode(answer(window, 0)));
+    host.stepFrames(2);
+    EXPECT_EQ(tops(game().party[0]), (Numbers{1, 0, 0, 0}));
+    EXPECT_EQ(bottoms(game().party[0]), (Numbers{0, 0, 0, 0}));
+    EXPECT_EQ(bottomQty(101), 2);
+    EXPECT_EQ(bottomQty(102), 1);
+    EXPECT_EQ(topQty(5), 1);
+}
+
+TEST_F(CapsuleTest, HeroWithoutAMainTopGetsTheRarestOne) {
+    auto& hero = game().party[0];
+    hero.equip_skill_top[0] = game::STRUCT_EQUIP_SKILL_DATA_TOP{};
+    game().skill_top_list[0].qty = 0;  // Fire: no spare copy
+    open(0);
+    window->recommendSkill();
+    // Light (rarity 3) is the rarest with a copy; the sub slots take what is left by rarity.
+    EXPECT_EQ(tops(hero), (Numbers{5, 4, 4, 4}));
+}
+
+}  // namespace
+}  // namespace capsuletest
