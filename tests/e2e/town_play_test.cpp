@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/random.h"
+#include "engine/scene/sprite.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace {
@@ -40,9 +41,13 @@ class TownPlay : public e2e::PlayTest {
         std::ifstream in(host.dataPath(relative), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    void talkAndFinish(Vec2 tile) {
-        talkTo(tile);
-        tapUntilTheEventEnds();
+    // The large copies that drop onto revealed menu icons.
+    int menuReveals() const {
+        int count = 0;
+        for (engine::Node* child : field()->getMenuWindow()->getChildren()) {
+            count += child->getLocalZOrder() == 105 && dynamic_cast<engine::Sprite*>(child);
+        }
+        return count;
     }
 };
 
@@ -115,7 +120,11 @@ TEST_F(TownPlay, TheSageEquipsHisCapsuleOpensTwoMenusAndGivesMoneyOnlyOnALuckyDr
         game().party[0].current_mp = 1;
         engine::setRandomSource(
             std::make_unique<engine::SequenceRandom>(std::vector<uint32_t>{c.draw}));
-        talkAndFinish({17, 8});
+        talkTo({17, 8});
+        ASSERT_TRUE(messageShows("我来教你如何装备胶囊。"));
+        tapMessage();  // the lesson's commands 3 to 7 run at once
+        EXPECT_EQ(menuReveals(), 1) << "menu 2 drops in animated, menu 4 appears at once";
+        tapUntilTheEventEnds();
         const auto& hero = game().party[0];
         EXPECT_EQ(hero.equip_skill_top[1].no, 2);
         EXPECT_EQ(hero.equip_skill_bottom[1].no, 3);
