@@ -234,3 +234,36 @@ TEST_F(CapsuleTest, HeroMainTopCanBeExchangedButNotReleased) {
 
 }  // namespace
 }  // namespace capsuletest
+
+namespace capsuletest {
+namespace {
+
+TEST_F(CapsuleTest, AnEquipKeepsTheScrollAndTheDescriptionShowsThePresentHalves) {
+    openChange(0, 1);
+    auto* list = dynamic_cast<engine::TableView*>(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagCapsuleList));
+    ASSERT_NE(list, nullptr);
+    const float topOffset = list->getViewSize().height - 60 * 4;
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, topOffset);
+    list->setContentOffset(engine::Vec2(0, 0));
+    window->selectCustomSkill(3);  // Light
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, 0);
+
+    auto* description = dynamic_cast<game::Window*>(
+        window->getBaseLayer()->getChildByTag(StatusWindow::kTagDescriptionWindow));
+    ASSERT_NE(description, nullptr);
+    auto line1 = [&] {
+        return description->getContentNode()->getChildByTag<engine::Label>(1)->getString();
+    };
+    EXPECT_EQ(line1(), "Light top");  // an imperfect skill shows its half's text
+    window->unsetCustomSkill();
+    EXPECT_NE(line1().find("没有装备技能"), std::string::npos);
+
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, 0);
+    // Switching shows the top of the other list (four spare bottoms).
+    tapTagged(0, [this](engine::MenuItem* i) { window->selectCustomSkillTopBottom(i); });
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, list->getViewSize().height - 60 * 4);
+}
+
+}  // namespace
+}  // namespace capsuletest
