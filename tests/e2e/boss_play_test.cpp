@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/battle.h"
+#include "tests/e2e/e2e_fixture.h"
+
+namespace {
+
+using e2e::Vec2;
+
+class BossPlay : public e2e::PlayTest {
+  protected:
+    game::Battle* battle() const { return host.findByType<game::Battle>(); }
+};
+
+// A first-visit party without the ancient capsule that never guards: auto mode attacks with
+// the main skill, the boss wipes the party and the defeat branch sends it upstairs.
+TEST_F(BossPlay, TheBossBeatsAFirstVisitPartyAndTheDefeatBranchHealsItUpstairs) {
+    newGame(1);
+    game::CommonFunction::setFlag("opening\ncave_intro", "1\n1");
+    ASSERT_EQ(game::CommonFunction::setDefaultStatus(1), 1);
+    game::CommonFunction::setEntryParty(1);
+    game().map_name = "北方洞窟:深处";
+    game().map_pos = Vec2(5, 4);
+    game().map_direction = game::CEvent::kUp;
+    game().map_menu_on = {1, 5};
+    game().dungeon_no_escape = true;
+    enterField();
+    host.stepFrames(3);
+
+    talkTo({5, 3});
+    ASSERT_TRUE(host.stepUntil(
+        [this] {
+            if (!battle()) {
+                host.tap(160, 260);
+            }
+            return battle() != nullptr;
+        },
+        60 * 20));
+    game::Battle* b = battle();
+    b->autoMode = 1;
+    ASSERT_TRUE(host.stepUntil([&] { return b->isBattleEnd; }, 60 * 120));
+    EXPECT_FALSE(b->isWin);
+    ASSERT_TRUE(host.stepUntil(
+        [this] {
+            if (battle()) {
+                host.tap(160, 260);  // through the defeat's screens
+            }
+            return !battle() && field() != nullptr;
+        },
+        60 * 60));
+    // The resumed defeat branch: its message, the heal, then the white fade upstairs.
+    game::Dungeon* resumed = field();
+    ASSERT_TRUE(host.stepUntil(
+        [&] {
+            // Only messages are tapped: a tap on the free map would walk the hero.
+            if (field() && !field()->getMessageTextVector().empty()) {
+                host.tap(160, 260);
+            }
+            return field() && field() != resumed && !field()->isTouchLocked() &&
+                   !host.director().isInTransition();
+        },
+        60 * 30));
+    EXPECT_EQ(game().map_name, "北方洞窟:一层");
+    EXPECT_EQ(heroTile(), Vec2(5, 2));
+    for (int slot : {0, 1}) {
+        const auto& m = game().party[slot];
+        EXPECT_EQ(m.current_status, (std::vector<int>{0})) << slot;
+        EXPECT_EQ(m.current_hp, 11) << slot;
+    }
+    EXPECT_EQ(flag("boss"), "<none>");
+    EXPECT_FALSE(game().dungeon_no_escape);
+    EXPECT_FALSE(game().dungeon_no_encount);
+    EXPECT_EQ(app().current_battle_status, game::STRUCT_CURRENT_BATTLE_STATUS{});
+    host.stepSeconds(0.5);
+    EXPECT_TRUE(musicIs("cave")) << host.audio().currentMusic();
+}
+
+}  // namespace
