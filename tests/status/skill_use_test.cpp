@@ -172,6 +172,18 @@ TEST_F(SkillUse, AllTargetEffectsReachEveryOccupiedSlot) {
         EXPECT_EQ(game().party[2].current_status, c.status2) << c.bottomNo;
         EXPECT_EQ(game().party[0].current_mp, c.mpLeft) << c.bottomNo;
         EXPECT_EQ(effectCount(c.sound), 1) << c.bottomNo;
+        // One number over each occupied slot, 0 included; the empty slot gets none.
+        int numbers = 0;
+        for (engine::Node* child : list->getChildren()) {
+            numbers += dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() == 100;
+        }
+        EXPECT_EQ(numbers, 3) << c.bottomNo;
+        host.stepFrames(70);
+        numbers = 0;
+        for (engine::Node* child : list->getChildren()) {
+            numbers += dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() == 100;
+        }
+        EXPECT_EQ(numbers, 0) << "the numbers fade and go";
         list->removeFromParent();
         host.stepFrames(1);
     }
@@ -320,6 +332,7 @@ TEST_F(SkillUseFromStatus, CancelButtonFollowsTheOpenPanel) {
     EXPECT_FALSE(cancelButton()->isEnabled());
     pick(101);
     ASSERT_NE(list->getPanel(), nullptr);
+    testing_support::TestHost::keepPicture(host.screenshot(), "skill_use_in_status_window");
     EXPECT_TRUE(cancelButton()->isEnabled());
     ASSERT_TRUE(host.tapNode(cancelButton()));
     host.stepFrames(1);
