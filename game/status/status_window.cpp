@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/director/director.h"
-#include "engine/platform/log.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "game/core/common_function.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr float kBarHeight = 50.0f;
 constexpr float kTabBarWidth = 70.0f;
-constexpr const char* kLogTag = "StatusWindow";
 
 // "key:flag" up to a line break: the key before the first ':', the flag after it.
 void readSortCondition(const std::string& part, std::string& key, bool& reverse) {
@@ -259,17 +257,5 @@ void StatusWindow::tableCellUnhighlight(engine::TableView* table, engine::TableV
 void StatusWindow::scrollViewDidScroll(engine::ScrollView* /*view*/) {}
 
 void StatusWindow::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
-
-void StatusWindow::standInPopUpMySetWindow() {
-    engine::log(engine::kLogInfo, kLogTag, "saved loadouts window not built yet");
-}
-
-void StatusWindow::standInPopUpUseSkillSingleWindow() {
-    engine::log(engine::kLogInfo, kLogTag, "field skill list not built yet");
-}
-
-void StatusWindow::standInPopUpSkillConfirmWindow(engine::MenuItem* /*row*/) {
-    engine::log(engine::kLogInfo, kLogTag, "skill confirm page not built yet");
-}
 
 }  // namespace game

@@ -152,6 +152,20 @@ class StatusWindow : public engine::Layer,
     // ---- Member page and skill panel (status_window_member*.cpp) ----
 
     void showStatusDetail();
+    // "NEXT EXP": experience past this level's L^3 out of the step to the next; 0 of 0 at the cap.
+    static int nextExpValue(const STATUS_DATA& member);
+    static int nextExpMaximum(const STATUS_DATA& member);
+    // Member page children of the base layer.
+    static constexpr int kTagHpGauge = 50;
+    static constexpr int kTagSpGauge = 51;
+    static constexpr int kTagNextExpGauge = 52;
+    static constexpr int kTagStatGaugeBase = 53;  // 53..57: atk, def, matk, mdef, agi
+    static constexpr int kTagElement = 58;
+    static constexpr int kTagLevel = 59;
+    static constexpr int kTagFieldSkillButton = 60;
+    static constexpr int kTagSkillPanel = 61;
+    // Row names of the skill panel, in its content node: 70 + skill slot.
+    static constexpr int kTagSkillRowNameBase = 70;
     // Four rows, main skill first; with an action each row is a button (tag = skill slot).
     Window* createSkillWindowOfCharacter(const SKILL_DATA_TOP* tops,
                                          const SKILL_DATA_BOTTOM* bottoms, const RowAction& action);
@@ -409,11 +423,6 @@ class StatusWindow : public engine::Layer,
     static int mpMaximum(const STATUS_DATA& member) { return member.lv + member.atk + member.matk; }
 
   protected:
-    // Stand-ins for the buttons of pages built by the other families; each logs.
-    void standInPopUpMySetWindow();
-    void standInPopUpUseSkillSingleWindow();
-    void standInPopUpSkillConfirmWindow(engine::MenuItem* row);
-
     engine::RefPtr<engine::TouchListener> touchListener;
     GameApplication* app = nullptr;
     engine::Size windowSize;
