@@ -78,4 +78,53 @@ TEST_F(BossPlay, TheBossBeatsAFirstVisitPartyAndTheDefeatBranchHealsItUpstairs) 
     EXPECT_TRUE(musicIs("cave")) << host.audio().currentMusic();
 }
 
+// The hero alone at level 1 against the last battle: auto mode only attacks, so he loses in the
+// first phase; without a defeat branch he wakes at the nearest facility, and the save button the
+// fight took away comes back with the innkeeper.
+TEST_F(BossPlay, ALoneBeginnerLosesTheLastBattleAndWakesInTownWithoutTheSaveButton) {
+    writeFixtureSlot(1, "虚无之间", {5, 4},
+                     {"UPDATE table_save SET dungeon_gate_map_type = 'dungeon', "
+                      "dungeon_gate_map_name = '银冠镇', dungeon_gate_pos_x = 19, "
+                      "dungeon_gate_pos_y = 5, dungeon_no_encount = 1"});
+    continueFromTitle(1);
+    talkTo({5, 3});
+    choose("来吧");
+    ASSERT_TRUE(host.stepUntil(
+        [this] {
+            if (!battle() && field() && !field()->getMessageTextVector().empty()) {
+                host.tap(160, 260);
+            }
+            return battle() != nullptr;
+        },
+        60 * 20));
+    game::Battle* b = battle();
+    b->autoMode = 1;
+    ASSERT_TRUE(host.stepUntil([&] { return b->isBattleEnd; }, 60 * 300));
+    EXPECT_FALSE(b->isWin);
+    ASSERT_TRUE(host.stepUntil(
+        [this] {
+            if (battle()) {
+                host.tap(160, 260);
+            }
+            return !battle() && field() != nullptr && !field()->isTouchLocked() &&
+                   !host.director().isInTransition();
+        },
+        60 * 60));
+    EXPECT_EQ(game().map_name, "银冠镇");
+    EXPECT_EQ(heroTile(), Vec2(2, 4));
+    EXPECT_EQ(field()->getHero()->getDirection(), game::CEvent::kDown);
+    EXPECT_EQ(game().dungeon_gate_map_name, "");
+    EXPECT_FALSE(game().dungeon_no_encount);
+    EXPECT_EQ(game().party[0].current_hp, 11);
+    EXPECT_EQ(game().party[0].current_mp, 11);
+    EXPECT_TRUE(game().party[0].current_status.empty()) << "a defeat empties his ailments";
+    EXPECT_FALSE(field()->isEventRunning()) << "the last battle's event is not resumed";
+    EXPECT_EQ(game().map_menu_on, (std::vector<int>{1}));
+
+    talkTo({2, 2});
+    EXPECT_EQ(game().map_menu_on, (std::vector<int>{1, 5}));
+    choose("拒绝");
+    tapUntilTheEventEnds();
+}
+
 }  // namespace
