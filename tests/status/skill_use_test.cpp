@@ -221,6 +221,32 @@ TEST_F(SkillUse, UnaffordablePickOpensNoPanelAndGreysCostlyRows) {
     EXPECT_EQ(colour(109), engine::Color3B(255, 233, 212));  // costs 2
 }
 
+TEST_F(SkillUse, UsingUntilSpRunsOutGreysTheHeaderRowsAndPanel) {
+    game().party[1].lv = 200;  // HP maximum 250: never full within three heals
+    StatusUseSkillSingleWindow* list = openList();
+    pick(list, 108);
+    StatusUseSkillWindow* panel = list->getPanel();
+    ASSERT_NE(panel, nullptr);
+    for (int use = 0; use < 3; ++use) {
+        tapTarget(panel, 1);
+    }
+    EXPECT_EQ(game().party[0].current_mp, 3);
+    EXPECT_EQ(headerText(list, StatusUseSkillSingleWindow::kTagMessage), "ＳＰ不够！");
+    auto colour = [&](int bottomNo) {
+        const int row = rowOf(list, bottomNo);
+        list->getTableView()->setContentOffset(
+            engine::Vec2(0, -float(list->getRows().size() - size_t(row) - 1) * 60));
+        engine::TableViewCell* cell = list->getTableView()->cellAtIndex(row);
+        return cell ? cell->getChildByTag(StatusUseSkillSingleWindow::kTagRowBack)->getColor()
+                    : engine::Color3B(1, 2, 3);
+    };
+    EXPECT_EQ(colour(108), engine::Color3B(254, 219, 24));   // still the picked one
+    EXPECT_EQ(colour(109), engine::Color3B(255, 233, 212));  // 2 SP: still payable
+    EXPECT_EQ(colour(101), engine::Color3B(64, 64, 64));     // 5 SP: no longer
+    EXPECT_EQ(panel->getWindow()->getBackLayer()->getColor(), engine::Color3B(64, 64, 64));
+    EXPECT_FALSE(target(panel, 1)->isEnabled());
+}
+
 TEST_F(SkillUse, UnaffordablePanelIsDarkWithEveryButtonDisabled) {
     game().party[0].current_mp = 0;
     auto* panel = StatusUseSkillWindow::create(host.scene(), engine::Size(320, 108), 0, 1, 101);
