@@ -143,6 +143,38 @@ TEST_F(SkillUse, HealingOneMemberPaysSpAndRefreshesHeaderAndPanel) {
     EXPECT_FALSE(target(panel, 1)->isEnabled());
 }
 
+TEST_F(SkillUse, PickedRowStaysInSightAboveThePanel) {
+    struct Case {
+        int bottomNo;
+        float offsetY;  // before the pick; the list is 7 rows in a 228-point view
+        float rowBottomAfter;
+    };
+    const Case cases[] = {
+        // The top row, scrolled to the top: rows keep their place on the screen.
+        {108, 228 - 7 * 60, 168},
+        // The last row at the bottom of the view would hide under the panel: it rests on it.
+        {102, 0, 108},
+    };
+    for (const Case& c : cases) {
+        StatusUseSkillSingleWindow* list = openList();
+        engine::TableView* table = list->getTableView();
+        table->setContentOffset(engine::Vec2(0, c.offsetY));
+        const int row = rowOf(list, c.bottomNo);
+        engine::TableViewCell* cell = table->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(host.tapNode(cell->getChildByTag(StatusUseSkillSingleWindow::kTagRowBack)));
+        host.stepFrames(1);
+        ASSERT_NE(list->getPanel(), nullptr);
+        cell = table->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr) << c.bottomNo;
+        engine::Vec2 inList;
+        ASSERT_TRUE(list->convertToNodeSpace(cell->convertToWorldSpace(engine::Vec2()), &inList));
+        EXPECT_FLOAT_EQ(inList.y, c.rowBottomAfter) << c.bottomNo;
+        list->removeFromParent();
+        host.stepFrames(1);
+    }
+}
+
 TEST_F(SkillUse, AllTargetEffectsReachEveryOccupiedSlot) {
     struct Case {
         int bottomNo;
