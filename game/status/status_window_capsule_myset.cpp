@@ -57,6 +57,8 @@ void StatusWindow::popUpMySetWindow() {
         return;
     }
     mySetFlag = true;
+    // The skill confirm page opened from here returns here.
+    mySetReturnFlag = true;
     removeBaseLayersChildren();
     updateHeaderLayer();
     const float w = baseLayer->getContentSize().width;
@@ -218,6 +220,7 @@ void StatusWindow::moveMySetCursor(engine::MenuItem* sender) {
 
 void StatusWindow::popDownMySetWindow() {
     mySetFlag = false;
+    mySetReturnFlag = false;
     removeChildByTag(kTagMySetRecommend);
     removeBaseLayersChildren();
     createTab();

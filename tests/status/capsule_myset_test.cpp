@@ -215,6 +215,7 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
 
     window->popDownMySetWindow();
     EXPECT_FALSE(window->isMySetShown());
+    EXPECT_FALSE(window->mySetReturnFlag);  // the confirm page returns to the member page again
 }
 
 }  // namespace
@@ -301,6 +302,29 @@ TEST_F(CapsuleTest, HeroWithoutAMainTopGetsTheRarestOne) {
     window->recommendSkill();
     // Light (rarity 3) is the rarest with a copy; the sub slots take what is left by rarity.
     EXPECT_EQ(tops(hero), (Numbers{5, 4, 4, 4}));
+}
+
+}  // namespace
+}  // namespace capsuletest
+
+namespace capsuletest {
+namespace {
+
+TEST_F(CapsuleTest, TheSkillConfirmPageReturnsToTheLoadoutsWithTheSameCursor) {
+    open(0);
+    window->popUpMySetWindow();
+    host.stepFrames(2);
+    tapTagged(2, [this](engine::MenuItem* i) {
+        window->updateMySetListState(1);
+        window->popUpSkillConfirmWindow(i);
+    });
+    EXPECT_EQ(window->getCurrentSkillSlot(), 2);
+    window->popDownSkillConfirmWindow();
+    host.stepFrames(2);
+    EXPECT_TRUE(window->isMySetShown());
+    EXPECT_EQ(window->getMySetCursor(), 1);
+    EXPECT_NE(window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetList), nullptr);
+    EXPECT_NE(window->getChildByTag(StatusWindow::kTagMySetRecommend), nullptr);
 }
 
 }  // namespace
