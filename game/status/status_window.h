@@ -457,7 +457,8 @@ class StatusWindow : public engine::Layer,
     void openEdgeStrips(int selected);
     void showMessage(const std::string& text);
     void warpTo(const std::string& mapType, const std::string& mapName, const engine::Vec2& pos);
-    void buildSortPartyButtons();
+    // The saved loadouts list's item nearest its centre, or null without the list.
+    engine::Node* centredMySetItem() const;
 
     engine::TableViewDataSource* capsuleListSource = nullptr;
     engine::TableViewDelegate* capsuleListDelegate = nullptr;

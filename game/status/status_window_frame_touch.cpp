@@ -1,6 +1,6 @@
 #include "engine/director/touch.h"
-#include "engine/platform/log.h"
 #include "engine/scene/layer_color.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/menu.h"
 #include "game/core/game_application.h"
 #include "game/core/gauge.h"
@@ -22,13 +22,34 @@ void StatusWindow::onTouchMoved(engine::Touch* touch) {
     if (card) {
         card->setPositionX(card->getPositionX() + touch->getLocation().x - lastTouch.x);
         lastTouch = touch->getLocation();
+        return;
     }
+    if (engine::Node* centred = centredMySetItem()) {
+        if (centred->getTag() != mySetCursor) {
+            updateMySetList(centred->getTag());
+        }
+    }
+}
+
+engine::Node* StatusWindow::centredMySetItem() const {
+    auto* list = dynamic_cast<engine::ListView*>(baseLayer ? baseLayer->getChildByTag(kTagMySetList)
+                                                           : nullptr);
+    return list ? list->getCenterItemInCurrentView() : nullptr;
 }
 
 void StatusWindow::onTouchEnded(engine::Touch* /*touch*/) {
     auto* card = dynamic_cast<Window*>(baseLayer ? baseLayer->getChildByTag(kTagSkillConfirmHolder)
                                                  : nullptr);
     if (!card) {
+        engine::Node* centred = centredMySetItem();
+        if (!centred) {
+            return;
+        }
+        if (centred->getTag() != mySetCursor) {
+            updateMySetList(centred->getTag());
+        }
+        auto* list = static_cast<engine::ListView*>(baseLayer->getChildByTag(kTagMySetList));
+        list->scrollToItem(list->getIndex(centred), engine::Vec2(0.5f, 0), engine::Vec2(0.5f, 0));
         return;
     }
     const float cardWidth = card->getContentSize().width;
@@ -51,16 +72,12 @@ void StatusWindow::moveStartSkillConfirmHolderWindow() {
     engine::Menu* blocker =
         createScreenButtonMenu(getContentSize(), {0, engine::Color3B::WHITE}, {});
     addChild(blocker, 100, kTagTouchBlocker);
-    // The slide itself is the skill confirm page's tick.
-    engine::log(engine::kLogInfo, "StatusWindow", "skill confirm slide not built yet");
+    schedule(&StatusWindow::tickSkillConfirmHolderWindow, 0.01f);
 }
 
 void StatusWindow::updateMySetList(int index) {
-    if (index < 0) {
-        return;
-    }
-    // The saved loadouts window owns the list and its dots.
-    mySetCursor = index;
+    // The saved loadouts window draws the cursor's cell, dots, arrows and load and save states.
+    updateMySetListState(index);
 }
 
 void StatusWindow::feedBackStatusUseSkillWindow(bool changed) {
