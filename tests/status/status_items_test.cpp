@@ -2,6 +2,7 @@
 
 #include "engine/scene/label.h"
 #include "engine/ui/table_view.h"
+#include "game/status/status_use_skill_window.h"
 #include "tests/status/status_fixture.h"
 
 namespace {
@@ -121,6 +122,7 @@ TEST_F(StatusItems, DetailShowsTheDescriptionTheSelectedRowAndBackRestoresThePag
     EXPECT_EQ(titleText(), "从迷宫中脱出，回到入口。");
     ASSERT_NE(useButton(), nullptr);
     host.stepSeconds(0.2);
+    testing_support::TestHost::keepPicture(host.screenshot(), "status_item_detail.png");
     EXPECT_EQ(status()->getTabBar()->getPositionX(), -70);
     engine::TableViewCell* row = itemList()->getTable()->cellAtIndex(itemList()->getSelectedCell());
     ASSERT_NE(row, nullptr);
@@ -287,6 +289,35 @@ TEST_F(StatusItems, EscapeIsTriedFirstForAnItemOfBothKinds) {
     ASSERT_TRUE(tapItem(useButton()));
     EXPECT_EQ(messageText(), "这里无法使用！");
     EXPECT_EQ(game().map_name, "北方洞窟:一层");
+}
+
+TEST_F(StatusItems, RecoveryItemOpensTheTargetPanelAndLiftsTheList) {
+    enterMap("银冠镇", {5, 5});
+    giveItem(kHerb, 2);
+    game().party[0].current_hp = 1;
+    openItems();
+    selectItem(kHerb);
+    auto* panel = dynamic_cast<game::StatusUseSkillWindow*>(
+        status()->getChildByTag(StatusWindow::kTagUseControl));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getPosition(), Vec2(0, 50));
+    EXPECT_FLOAT_EQ(itemList()->getSavedOffset(), panel->getPanelSize().height - 6);
+    EXPECT_FLOAT_EQ(itemList()->getTable()->getPositionY(), panel->getPanelSize().height - 6);
+    testing_support::TestHost::keepPicture(host.screenshot(), "status_item_target_panel.png");
+
+    // A use reported back reloads the copies and keeps the row while copies are left.
+    game::CommonFunction::setItemQty(kHerb, -1);
+    status()->feedBackStatusUseSkillWindow(true);
+    EXPECT_EQ(itemList()->getEntryCount(), 1);
+    EXPECT_EQ(itemList()->getSelectedItem(), kHerb);
+    // The last copy: its row leaves, the description goes and the notice returns.
+    game::CommonFunction::setItemQty(kHerb, -1);
+    status()->feedBackStatusUseSkillWindow(true);
+    EXPECT_EQ(itemList()->getEntryCount(), 0);
+    EXPECT_EQ(titleText(), "");
+    engine::Node* notice = status()->getBaseLayer()->getChildByTag(StatusWindow::kTagNoItemText);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->getPositionX(), status()->getBaseLayer()->getContentSize().width / 2);
 }
 
 }  // namespace
