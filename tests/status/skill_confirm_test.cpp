@@ -223,3 +223,45 @@ TEST_F(SkillConfirm, ShareButtonsPostOnlyAText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillConfirm, CustomModeLocksTheMainTopOfEveryoneButTheHero) {
+    struct Case {
+        int tab;
+        int slot;
+        bool leftPicks;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 2, true}}) {
+        window->changeTab(c.tab);
+        host.stepFrames(1);
+        open(c.slot);
+        ASSERT_EQ(window->getCurrentTab(), c.tab);
+        ASSERT_EQ(window->getMembers()[size_t(c.tab)].no, c.tab == 0 ? 0 : 5);
+        std::vector<int> picked;
+        window->selectCustomHalf = [&picked](game::Window*, engine::MenuItem* half) {
+            picked.push_back(half->getTag());
+        };
+        window->updateDCustomMode(description(), true);
+        EXPECT_TRUE(part(kTagDHalfBottom)->isVisible());
+        EXPECT_TRUE(part(kTagDSeparator)->isVisible());
+        engine::Node* halves = description()->getBackLayer()->getChildByTag(kTagDHalfButtons);
+        ASSERT_NE(halves, nullptr);
+        auto* left = halves->getChildByTag<engine::MenuItem>(1);
+        auto* right = halves->getChildByTag<engine::MenuItem>(0);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        left->activate();
+        right->activate();
+        const std::vector<int> expected =
+            c.leftPicks ? std::vector<int>{1, 0} : std::vector<int>{0};
+        EXPECT_EQ(picked, expected) << "tab " << c.tab << " slot " << c.slot;
+        EXPECT_EQ(left->getNormalImage()->getOpacity(), c.leftPicks ? 0 : 128);
+        window->updateDCustomMode(description(), false);
+        EXPECT_FALSE(part(kTagDHalfBottom)->isVisible());
+        window->popDownSkillConfirmWindow();  // the tabs come back
+        host.stepFrames(1);
+    }
+}
+
+}  // namespace
