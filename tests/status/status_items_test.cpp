@@ -1,5 +1,7 @@
+#include <memory>
 #include <string>
 
+#include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/ui/table_view.h"
 #include "game/status/status_use_skill_window.h"
@@ -318,6 +320,29 @@ TEST_F(StatusItems, RecoveryItemOpensTheTargetPanelAndLiftsTheList) {
     engine::Node* notice = status()->getBaseLayer()->getChildByTag(StatusWindow::kTagNoItemText);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->getPositionX(), status()->getBaseLayer()->getContentSize().width / 2);
+}
+
+TEST_F(StatusItems, IncenseFromTheMenuKeepsThirtyCountedStepsFreeOfBattles) {
+    enterCave();
+    giveItem(kIncense, 1);
+    openItems();
+    selectItem(kIncense);
+    ASSERT_TRUE(tapItem(useButton()));
+    tapItem(status()->getBaseLayer());           // the message goes
+    ASSERT_TRUE(tapItem(barButtonAt(25 + 14)));  // back to the page
+    ASSERT_TRUE(tapItem(barButtonAt(25 + 14)));  // exit
+    ASSERT_EQ(status(), nullptr);
+
+    // Every roll would meet enemies; the changed rate holds them off for 30 steps.
+    engine::setRandomSource(std::make_unique<engine::SequenceRandom>(std::vector<uint32_t>{0}));
+    game::Dungeon::encountSteps = 0;
+    for (int step = 1; step < 30; ++step) {
+        ASSERT_FALSE(field()->countEncountStep()) << step;
+    }
+    EXPECT_TRUE(field()->countEncountStep());
+    EXPECT_EQ(game().dungeon_encount_change_count, 0);
+    host.stepSeconds(2);
+    EXPECT_NE(host.findLabel("ふんいきが", true), nullptr);
 }
 
 }  // namespace
