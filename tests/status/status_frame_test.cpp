@@ -125,4 +125,33 @@ TEST_F(StatusFrame, SortConditionGivesKeysAndFlagsOnlyWithBothParts) {
     }
 }
 
+TEST_F(StatusFrame, EdgeStripsOpenTheTabBarsRightEdgeBesideTheSelectedTab) {
+    // Tab bar 380 high: b = 350, c = 70 * (4 - s) - 6.
+    const struct {
+        int tab;
+        float lower, upperY, upper;
+        bool lowerSquares, upperSquares;
+    } cases[] = {
+        {0, 274, 346, 0, true, false},
+        {1, 204, 276, 70, true, true},
+        {3, 64, 136, 210, true, true},
+        {4, 0, 66, 280, false, true},
+    };
+    enterMap("银冠镇", {5, 5});
+    for (int slot = 1; slot < 4; ++slot) putMember(slot, slot, "成员");
+    openStatus();
+    for (const auto& c : cases) {
+        status()->changeTab(c.tab);
+        ASSERT_EQ(status()->getCurrentTab(), c.tab);
+        engine::Node* lower = status()->getTabBar()->getChildByTag(StatusWindow::kTagLowerStrip);
+        engine::Node* upper = status()->getTabBar()->getChildByTag(StatusWindow::kTagUpperStrip);
+        EXPECT_FLOAT_EQ(lower->getContentSize().height, c.lower) << c.tab;
+        EXPECT_FLOAT_EQ(upper->getPositionY(), c.upperY) << c.tab;
+        EXPECT_FLOAT_EQ(upper->getContentSize().height, c.upper) << c.tab;
+        EXPECT_EQ(lower->getChildByTag(31)->isVisible(), c.lowerSquares) << c.tab;
+        EXPECT_EQ(upper->getChildByTag(32)->isVisible(), c.upperSquares) << c.tab;
+    }
+    testing_support::TestHost::keepPicture(host.screenshot(), "status_item_tab.png");
+}
+
 }  // namespace
