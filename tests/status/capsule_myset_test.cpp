@@ -329,3 +329,73 @@ TEST_F(CapsuleTest, TheSkillConfirmPageReturnsToTheLoadoutsWithTheSameCursor) {
 
 }  // namespace
 }  // namespace capsuletest
+
+namespace capsuletest {
+namespace {
+
+TEST_F(CapsuleTest, OwnedOrWornHalvesCountAsHeld) {
+    open(0);
+    struct Case {
+        int number;
+        int member;
+        bool top;
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        {4, -1, true, true},   // spare copies
+        {3, -1, true, false},  // owned without a spare copy
+        {3, 0, true, false},    {1, 0, true, true}, {2, 1, true, true},  // worn by the recruit
+        {2, 0, true, true},                                              // a spare copy of Wood
+        {105, 0, false, true},                       // worn by the hero, no spare copy
+        {105, 1, false, false}, {0, 0, true, true},  // an empty slot counts as number 0
+        {999, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        const bool held = c.top ? window->isHaveTop(c.number, c.member)
+                                : window->isHaveBottom(c.number, c.member);
+        EXPECT_EQ(held, c.held) << c.number << " member " << c.member;
+    }
+}
+
+TEST_F(CapsuleTest, LockedLoadoutNeedsFivePremiumCurrencyAndDotsShrinkWithTheCount) {
+    for (int money : {4, 5}) {
+        for (size_t count : {size_t(9), size_t(30)}) {
+            SetUp();
+            game().rare_money = money;
+            game().myset_list.assign(count, game::STRUCT_MYSET_DATA{});
+            game().myset_list.back().is_unlocked = false;
+            open(0);
+            window->popUpMySetWindow();
+            window->updateMySetListState(int(count) - 1);
+            window->updateMySetCell(int(count) - 1);
+            auto* list = dynamic_cast<engine::ListView*>(
+                window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetList));
+            engine::Node* cell = list->getItem(ssize_t(count) - 1);
+            engine::Node* plus = cell->getChildByTag(StatusWindow::kTagMySetCellPlus);
+            ASSERT_NE(plus, nullptr);
+            EXPECT_EQ(plus->getColor(),
+                      money < 5 ? engine::Color3B(166, 166, 166) : engine::Color3B::WHITE);
+            EXPECT_EQ(cell->getChildByTag(StatusWindow::kTagMySetCellPrice)->getColor(),
+                      money < 5 ? engine::Color3B(255, 0, 0) : engine::Color3B::WHITE);
+            auto* panel =
+                dynamic_cast<game::Window*>(cell->getChildByTag(StatusWindow::kTagMySetCellPanel));
+            auto* buy =
+                dynamic_cast<engine::MenuItem*>(panel->getContentNode()
+                                                    ->getChildByTag(StatusWindow::kTagMySetCellBuy)
+                                                    ->getChildByTag(1));
+            ASSERT_NE(buy, nullptr);
+            EXPECT_EQ(buy->isEnabled(), money >= 5);
+
+            engine::Node* dots = window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetDots);
+            ASSERT_EQ(dots->getChildrenCount(), count);
+            const float step =
+                dots->getChildByTag(1)->getPositionX() - dots->getChildByTag(0)->getPositionX();
+            EXPECT_NEAR(step, count == 9 ? 16.0f : 320.0f / 30, 1e-3);
+            EXPECT_EQ(dots->getChildByTag(int(count) - 1)->getColor(), engine::Color3B::WHITE);
+            window->removeFromParent();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace capsuletest
