@@ -230,8 +230,22 @@ TEST_F(SkillUse, CureIsOfferedOnlyForRealAilmentsAndClearsThem) {
     EXPECT_FALSE(target(panel, 0)->isEnabled());
     EXPECT_TRUE(target(panel, 1)->isEnabled());
     EXPECT_FALSE(target(panel, 2)->isEnabled());
-    EXPECT_NE(panel->getWindow()->getContentNode()->getChildByTag(1), nullptr);
+    engine::Node* icons = panel->getWindow()->getContentNode()->getChildByTag(1);
+    ASSERT_NE(icons, nullptr);
+    const size_t iconCount = icons->getChildren().size();
+    EXPECT_EQ(iconCount, 2u) << "poison and sleep";
+    auto marks = [this] {
+        size_t n = 0;
+        for (engine::Node* child : host.scene()->getChildren()) {
+            n += dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() == 100;
+        }
+        return n;
+    };
     tapTarget(panel, 1);
+    // One cure mark over each ailment icon, gone once it has risen and faded.
+    EXPECT_EQ(marks(), iconCount);
+    host.stepFrames(40);
+    EXPECT_EQ(marks(), 0u);
     EXPECT_EQ(game().party[1].current_status, std::vector<int>{0});
     EXPECT_EQ(effectCount("status_recovery"), 1);
     EXPECT_FALSE(target(panel, 1)->isEnabled());
