@@ -347,7 +347,8 @@ class StatusWindow : public engine::Layer,
     void updateMySetCell(int index);
     void renderMySetCellContent(engine::Node* cell);
     Window* createSkillWindowOfCharacter(const STRUCT_MYSET_DATA& set);
-    // Dots, arrows and the load and save buttons for the cursor (the list refresh).
+    // The list refresh behind updateMySetList: the cell one step ahead, the cursor, dots,
+    // arrows and the load and save buttons.
     void updateMySetListState(int index);
 
     bool isExistMySetData(int index) const;

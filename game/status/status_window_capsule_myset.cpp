@@ -148,7 +148,6 @@ void StatusWindow::popUpMySetWindow() {
                     updateMySetCell(mySetCursor);
                 }
                 updateMySetList(mySetCursor);
-                updateMySetListState(mySetCursor);
             },
             &disabled);
         item->setTag(1);
@@ -199,7 +198,6 @@ void StatusWindow::popUpMySetWindow() {
         baseLayer->addChild(menu, 100, left ? kTagMySetLeftMenu : kTagMySetRightMenu);
     }
     updateMySetList(mySetCursor);
-    updateMySetListState(mySetCursor);
     list->jumpToItem(mySetCursor, engine::Vec2(0.5f, 0), engine::Vec2(0.5f, 0));
 }
 
@@ -210,8 +208,6 @@ void StatusWindow::moveMySetCursor(engine::MenuItem* sender) {
     if (target < 0 || target >= count) {
         return;
     }
-    // The state first: it renders the next cell while the cursor still shows the direction.
-    updateMySetListState(target);
     updateMySetList(target);
     if (engine::ListView* list = mySetListOf(baseLayer)) {
         list->jumpToItem(target, engine::Vec2(0.5f, 0), engine::Vec2(0.5f, 0));

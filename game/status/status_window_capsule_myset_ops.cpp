@@ -188,7 +188,6 @@ void StatusWindow::popUpStripMySetConfirm() {
             removeChildByTag(kTagMySetConfirm);
             updateMySetCurrentSkillWindow();
             updateMySetList(mySetCursor);
-            updateMySetListState(mySetCursor);
         },
         [this](engine::MenuItem*) { cancelMySetConfirm(); }, 0));
 }
@@ -210,7 +209,6 @@ void StatusWindow::popUpDeleteMySetConfirm(engine::MenuItem* sender) {
             removeChildByTag(kTagMySetConfirm);
             updateMySetCell(i);
             updateMySetList(mySetCursor);
-            updateMySetListState(mySetCursor);
         },
         [this](engine::MenuItem*) { cancelMySetConfirm(); }, index));
 }
@@ -230,7 +228,6 @@ void StatusWindow::popUpExtendMySetConfirm() {
             updateHeaderLayer();
             updateMySetCell(unlocked);
             updateMySetList(mySetCursor);
-            updateMySetListState(mySetCursor);
         },
         [this](engine::MenuItem*) { cancelMySetConfirm(); }, 0);
     auto* message = dynamic_cast<Window*>(dialog->getChildByTag(kTagConfirmMessage));

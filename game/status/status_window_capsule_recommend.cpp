@@ -53,7 +53,6 @@ void StatusWindow::recommendSkill() {
     }
     updateMySetCurrentSkillWindow();
     updateMySetList(mySetCursor);
-    updateMySetListState(mySetCursor);
 }
 
 }  // namespace game
