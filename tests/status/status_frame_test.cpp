@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/layer_color.h"
+#include "engine/ui/menu.h"
 #include "tests/status/status_fixture.h"
 
 namespace {
@@ -152,6 +153,48 @@ TEST_F(StatusFrame, EdgeStripsOpenTheTabBarsRightEdgeBesideTheSelectedTab) {
         EXPECT_EQ(upper->getChildByTag(32)->isVisible(), c.upperSquares) << c.tab;
     }
     testing_support::TestHost::keepPicture(host.screenshot(), "status_item_tab.png");
+}
+
+TEST_F(StatusFrame, SwipesOnTheSkillCardReturnShortOnesAndWrapTheSlot) {
+    enterMap("银冠镇", {5, 5});
+    openStatus();
+    game::Window* panel = dynamic_cast<game::Window*>(
+        status()->getBaseLayer()->getChildByTag(StatusWindow::kTagSkillPanel));
+    ASSERT_NE(panel, nullptr);
+    engine::Node* rows = nullptr;
+    for (engine::Node* child : panel->getBackLayer()->getChildren()) {
+        if (dynamic_cast<engine::Menu*>(child))
+            rows = child;
+    }
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(tapItem(rows->getChildByTag(0)));
+    ASSERT_EQ(status()->getCurrentSkillSlot(), 0);
+    auto card = [this] {
+        return dynamic_cast<game::Window*>(
+            status()->getBaseLayer()->getChildByTag(StatusWindow::kTagSkillConfirmHolder));
+    };
+    ASSERT_NE(card(), nullptr);
+    const float rest = card()->getPositionX();
+    const float width = card()->getContentSize().width;
+    const Vec2 middle(160, 300);
+
+    const struct {
+        float dx;
+        int slot;
+    } swipes[] = {
+        {-width / 2 + 10, 0},  // short: back to the middle
+        {width / 2 + 10, 3},   // to the right from slot 0: wraps to 3
+        {-width / 2 - 10, 0},  // to the left from slot 3: wraps to 0
+        {-width / 2 - 10, 1},
+    };
+    for (const auto& swipe : swipes) {
+        host.drag({middle, middle + Vec2(swipe.dx / 2, 0), middle + Vec2(swipe.dx, 0)});
+        host.stepSeconds(1.5);
+        ASSERT_NE(card(), nullptr) << swipe.dx;
+        EXPECT_EQ(status()->getCurrentSkillSlot(), swipe.slot) << swipe.dx;
+        EXPECT_FLOAT_EQ(card()->getPositionX(), rest) << swipe.dx;
+        EXPECT_EQ(status()->getChildByTag(StatusWindow::kTagTouchBlocker), nullptr) << swipe.dx;
+    }
 }
 
 }  // namespace
