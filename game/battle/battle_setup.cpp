@@ -6,6 +6,7 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/base/create.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/director/touch_listener.h"
 #include "engine/platform/random.h"
 #include "engine/render/texture.h"
@@ -53,9 +54,7 @@ Battle* Battle::create() {
 }
 
 Battle::~Battle() {
-    if (engine::Director* director = engine::Director::peekInstance(); director && touchListener) {
-        director->getTouchDispatcher().removeListener(touchListener);
-    }
+    engine::stopListening(touchListener);
     removeAllChildren();
 }
 
@@ -64,12 +63,7 @@ bool Battle::init() {
         return false;
     }
     engine::Director& director = engine::Director::getInstance();
-    touchListener = engine::TouchListener::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    director.getTouchDispatcher().addListener(touchListener, this);
+    touchListener = engine::listenToTouches(this, false);
 
     app = GameApplication::getInstance();
     winSize = director.getWinSize();

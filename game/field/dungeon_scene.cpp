@@ -6,6 +6,7 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/base/create.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/director/touch_listener.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/log.h"
@@ -46,9 +47,7 @@ Dungeon* Dungeon::create() {
 }
 
 Dungeon::~Dungeon() {
-    if (engine::Director* director = engine::Director::peekInstance(); director && touchListener_) {
-        director->getTouchDispatcher().removeListener(touchListener_);
-    }
+    engine::stopListening(touchListener_.get());
     if (map_) {
         map_->removeAllChildren();
     }
@@ -60,12 +59,7 @@ bool Dungeon::init() {
         return false;
     }
     engine::Director& director = engine::Director::getInstance();
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener_->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener_->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener_->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    director.getTouchDispatcher().addListener(touchListener_, this);
+    touchListener_ = engine::listenToTouches(this, false);
 
     app_ = GameApplication::getInstance();
     winSize_ = director.getWinSize();

@@ -8,6 +8,7 @@
 #include "engine/actions/look_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -56,11 +57,7 @@ void MailWindow::registerWithFieldMenu() {
 }
 
 MailWindow::~MailWindow() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener.get());
     // The table keeps this window as its data source: it goes first.
     removeAllChildrenWithCleanup(true);
 }
@@ -70,13 +67,7 @@ bool MailWindow::init(engine::Node* parent) {
         return false;
     }
     parentNode = parent;
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::listenToTouches(this, true);
 
     app = GameApplication::getInstance();
     winSize = engine::Director::getInstance().getWinSize();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -68,11 +69,7 @@ void NetShopWindow::registerWithFieldMenu() {
 }
 
 NetShopWindow::~NetShopWindow() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener.get());
     // The product table keeps this window as its data source: it goes first.
     removeAllChildrenWithCleanup(true);
 }
@@ -81,13 +78,7 @@ bool NetShopWindow::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::listenToTouches(this, true);
 
     app = GameApplication::getInstance();
     winSize = engine::Director::getInstance().getWinSize();

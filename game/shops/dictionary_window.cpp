@@ -7,6 +7,7 @@
 #include "engine/actions/look_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -70,11 +71,7 @@ void DictionaryWindow::registerWithFieldMenu() {
 }
 
 DictionaryWindow::~DictionaryWindow() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener.get());
     // The table keeps this window as its data source: it goes first.
     removeAllChildrenWithCleanup(true);
 }
@@ -83,13 +80,7 @@ bool DictionaryWindow::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::listenToTouches(this, true);
 
     app = GameApplication::getInstance();
     winSize = engine::Director::getInstance().getWinSize();

@@ -8,6 +8,7 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/base/create.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/scene/layer_color.h"
@@ -47,9 +48,7 @@ GachaWindow* GachaWindow::create(engine::Node* parent, bool premiumCurrency, int
 }
 
 GachaWindow::~GachaWindow() {
-    if (engine::Director* director = engine::Director::peekInstance(); director && touchListener_) {
-        director->getTouchDispatcher().removeListener(touchListener_);
-    }
+    engine::stopListening(touchListener_);
 }
 
 bool GachaWindow::init(engine::Node* parent, bool premiumCurrency, int price,
@@ -63,13 +62,7 @@ bool GachaWindow::init(engine::Node* parent, bool premiumCurrency, int price,
     rates_ = table;
 
     engine::Director& director = engine::Director::getInstance();
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener_->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener_->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener_->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    director.getTouchDispatcher().addListener(touchListener_, this);
+    touchListener_ = engine::listenToTouches(this, true);
     app_ = GameApplication::getInstance();
     winSize_ = director.getWinSize();
     setContentSize(engine::Size(winSize_.width, winSize_.height - 50));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "game/core/common_function.h"
@@ -47,11 +48,7 @@ void StatusWindow::registerWithFieldMenu() {
 }
 
 StatusWindow::~StatusWindow() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener);
     // Lists keep this window as their data source: they go first.
     removeAllChildrenWithCleanup(true);
 }
@@ -60,13 +57,7 @@ bool StatusWindow::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::listenToTouches(this, true);
 
     app = GameApplication::getInstance();
     windowSize = engine::Director::getInstance().getWinSize();

@@ -6,6 +6,7 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
@@ -84,13 +85,7 @@ bool NameInputWindow::init(engine::Node* parent) {
         return false;
     }
     parentNode = parent;
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::listenToTouches(this, true);
 
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMenuSheet);
     app = GameApplication::getInstance();

@@ -8,6 +8,7 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/base/create.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
@@ -66,9 +67,7 @@ Title* Title::create() {
 
 Title::~Title() {
     AppPlatform::setBanner(true);
-    if (engine::Director* director = engine::Director::peekInstance(); director && touchListener) {
-        director->getTouchDispatcher().removeListener(touchListener.get());
-    }
+    engine::stopListening(touchListener);
     if (engine::Director::peekInstance()) {
         unschedule(&Title::tick);
     }
@@ -79,12 +78,7 @@ bool Title::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    touchListener = engine::TouchListener::create();
-    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::listenToTouches(this, false);
 
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMenuSheet);
     app = GameApplication::getInstance();
