@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/ui/menu.h"
 #include "game/core/window.h"
 #include "game/field/field_buttons.h"
+#include "game/field/field_menu_windows.h"
 #include "game/title/title.h"
 #include "tests/field/field_fixture.h"
 
@@ -76,8 +78,11 @@ TEST_F(FieldMenu, OnlyReleasedButtonsShowAndReact) {
 
 TEST_F(FieldMenu, AnUnregisteredWindowDoesNothing) {
     enterMap("银冠镇", {5, 5});
+    // The launch registers the real status window; take it away for this case.
+    auto registered = std::exchange(game::FieldMenuWindows::statusWindow, nullptr);
     tapButton(1);
     EXPECT_EQ(menuWindow(), nullptr);
+    game::FieldMenuWindows::statusWindow = registered;
 }
 
 TEST_F(FieldMenu, TheMailBadgeCountsWaitingMail) {

@@ -55,8 +55,12 @@ TEST_F(StatusMember, PageShowsTheMembersValuesWithTheirGauges) {
     lina.mdef = 800;  // HP maximum 3 + 254 + 800 > 999
     lina.current_hp = 500;
     lina.exp = 30;
-    lina.equip_skill_top[0] = {.no = 3, .name = "火焰", .element = "0"};
-    lina.equip_skill_bottom[0] = {.no = 2, .name = "斩", .mp = 4};
+    lina.equip_skill_top[0].no = 3;
+    lina.equip_skill_top[0].name = "火焰";
+    lina.equip_skill_top[0].element = "0";
+    lina.equip_skill_bottom[0].no = 2;
+    lina.equip_skill_bottom[0].name = "斩";
+    lina.equip_skill_bottom[0].mp = 4;
     openStatus();
     tapItem(tabButton(1));
     ASSERT_EQ(status()->getCurrentTab(), 1);
