@@ -298,8 +298,6 @@ class Dungeon : public engine::Layer {
     void runEventDelay(const std::string& text);
     void runEventBalloon(const std::string& text);
     void runEventJumpTo(const std::string& text);
-    // A keyword whose command is not built yet: ends the event with a log line.
-    void runEventUnavailable(const std::string& text);
 
     // Message window and typed text.
     Window* popUpMessageWindow();

@@ -132,10 +132,4 @@ void Dungeon::endEvent() {
     visibleMapDisplay();
 }
 
-void Dungeon::runEventUnavailable(const std::string& text) {
-    engine::logf(engine::kLogWarn, kTag, "command not available yet, event ends: %s",
-                 text.substr(0, text.find('\n')).c_str());
-    endEvent();
-}
-
 }  // namespace game

@@ -8,9 +8,7 @@ namespace game {
 
 namespace {
 
-// Keywords whose commands are not built yet end the event through runEventUnavailable.
-constexpr EventCommandHandler kLater = &Dungeon::runEventUnavailable;
-
+// Every keyword of the script language and the field-scene member that carries it out.
 constexpr std::array kCommands = {
     EventCommand{"#メッセージ:", &Dungeon::runEventMessage},
     EventCommand{"#テロップ:", &Dungeon::runEventTelop},
