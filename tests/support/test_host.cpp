@@ -13,6 +13,7 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/font_cache.h"
@@ -75,6 +76,8 @@ TestHost::TestHost(const Options& options) : writable_(makeTempDir()) {
 }
 
 TestHost::~TestHost() {
+    // Requests still waiting hold their owners; they must not outlive this game.
+    engine::httpClient().cancelAll();
     director().reset();
     crownband_library_unloaded();
     engine::AutoreleasePool::current().drain();
