@@ -20,6 +20,16 @@ TouchListener* listenToTouches(T* node, bool swallow) {
     return listener;
 }
 
+// A listener on `node` that claims every touch reaching it and does nothing with it: a window
+// that keeps taps from the screens behind it (when swallowing) or only watches them.
+inline TouchListener* claimTouches(Node* node, bool swallow) {
+    TouchListener* listener = TouchListener::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [](Touch*) { return true; };
+    Director::getInstance().getTouchDispatcher().addListener(listener, node);
+    return listener;
+}
+
 // For destructors: removes the listener; harmless without one or once the director is gone.
 inline void stopListening(TouchListener* listener) {
     if (Director* director = Director::peekInstance(); director && listener) {

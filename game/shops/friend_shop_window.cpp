@@ -6,6 +6,7 @@
 
 #include "engine/base/create.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -88,9 +89,7 @@ FriendShopWindow* FriendShopWindow::create(engine::Node* parent) {
 }
 
 FriendShopWindow::~FriendShopWindow() {
-    if (engine::Director* director = engine::Director::peekInstance(); director && listener_) {
-        director->getTouchDispatcher().removeListener(listener_);
-    }
+    engine::stopListening(listener_);
 }
 
 bool FriendShopWindow::init(engine::Node* parent) {
@@ -102,10 +101,7 @@ bool FriendShopWindow::init(engine::Node* parent) {
     engine::Director& director = engine::Director::getInstance();
     winSize_ = director.getWinSize();
     // The field below takes no touch while the window is open.
-    listener_ = engine::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [](engine::Touch*) { return true; };
-    director.getTouchDispatcher().addListener(listener_, this);
+    listener_ = engine::claimTouches(this, true);
     setContentSize(engine::Size(winSize_.width, winSize_.height - kBarHeight));
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("menus/textureatlas/menu1.plist");
 

@@ -7,6 +7,7 @@
 #include "engine/actions/look_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -54,9 +55,7 @@ void blink(engine::Node* node) {
 }  // namespace
 
 ShopWindow::~ShopWindow() {
-    if (engine::Director* director = engine::Director::peekInstance(); director && listener_) {
-        director->getTouchDispatcher().removeListener(listener_);
-    }
+    engine::stopListening(listener_);
 }
 
 bool ShopWindow::initShop(engine::Node* parent) {
@@ -68,10 +67,7 @@ bool ShopWindow::initShop(engine::Node* parent) {
     engine::Director& director = engine::Director::getInstance();
     winSize_ = director.getWinSize();
     // Nothing behind the shop takes a touch while it is open.
-    listener_ = engine::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [](engine::Touch*) { return true; };
-    director.getTouchDispatcher().addListener(listener_, this);
+    listener_ = engine::claimTouches(this, true);
     setContentSize(engine::Size(winSize_.width, winSize_.height - kBarHeight));
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("menus/textureatlas/menu1.plist");
     margin_ = 6;

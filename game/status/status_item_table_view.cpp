@@ -7,6 +7,7 @@
 #include "engine/actions/look_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -42,11 +43,7 @@ StatusItemTableView* StatusItemTableView::create(engine::Node* owner, const engi
 }
 
 StatusItemTableView::~StatusItemTableView() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener);
     removeAllChildrenWithCleanup(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/actions/look_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -74,11 +75,7 @@ StatusUseSkillSingleWindow* StatusUseSkillSingleWindow::create(const engine::Siz
 }
 
 StatusUseSkillSingleWindow::~StatusUseSkillSingleWindow() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener);
     // The table keeps this window as its data source: it goes first.
     removeAllChildrenWithCleanup(true);
 }
@@ -88,10 +85,7 @@ bool StatusUseSkillSingleWindow::init(const engine::Size& size, int slot) {
         return false;
     }
     member = slot;
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [](engine::Touch*) { return true; };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::claimTouches(this, true);
 
     app = GameApplication::getInstance();
     screenSize = engine::Director::getInstance().getVisibleSize();

@@ -10,6 +10,7 @@
 #include "engine/actions/look_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
+#include "engine/director/node_touches.h"
 #include "engine/render/texture.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
@@ -74,11 +75,7 @@ StatusUseSkillWindow* StatusUseSkillWindow::create(engine::Node* parent, const e
 }
 
 StatusUseSkillWindow::~StatusUseSkillWindow() {
-    if (engine::Director* director = engine::Director::peekInstance()) {
-        if (touchListener) {
-            director->getTouchDispatcher().removeListener(touchListener.get());
-        }
-    }
+    engine::stopListening(touchListener);
 }
 
 bool StatusUseSkillWindow::init(engine::Node* parent, const engine::Size& size, int userSlot,
@@ -94,10 +91,7 @@ bool StatusUseSkillWindow::init(engine::Node* parent, const engine::Size& size, 
     topNo = top;
     bottomNo = bottom;
     itemNo = item;
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [](engine::Touch*) { return true; };
-    engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
+    touchListener = engine::claimTouches(this, false);
 
     app = GameApplication::getInstance();
     screenSize = engine::Director::getInstance().getVisibleSize();
