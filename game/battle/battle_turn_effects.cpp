@@ -30,6 +30,25 @@ engine::LayerColor* band(const engine::Size& size, const engine::Color3B& color)
     return layer;
 }
 
+// A glow that fades in and out over a panel while a band of `bandColor` sweeps `travel` points
+// from `fromY` during its second half: up for a raised stat, down for a lowered one.
+void runStatusShiftGlow(engine::Node* parent, engine::LayerGradient* light, float seconds,
+                        const engine::Vec2& at, engine::LayerColor* sweep, float fromY,
+                        float travel) {
+    const float h = seconds / 2.0f;
+    light->setPosition(at);
+    light->setOpacity(0);
+    parent->addChild(light);
+    light->runAction(
+        engine::Sequence::create(engine::FadeIn::create(h), engine::DelayTime::create(h / 2.0f),
+                                 engine::FadeOut::create(h / 2.0f), engine::RemoveSelf::create()));
+    sweep->setPosition(0, fromY);
+    light->addChild(sweep);
+    sweep->runAction(engine::Sequence::create(
+        engine::DelayTime::create(h), engine::Show::create(),
+        engine::MoveBy::create(h / 2.0f, engine::Vec2(0, travel)), engine::Hide::create()));
+}
+
 }  // namespace
 
 void Battle::effectPartyDamage(float seconds, float amplitude, engine::Node* picture) {
@@ -80,39 +99,16 @@ void Battle::effectPartyResuscitation(float, const engine::Size& size, const eng
 
 void Battle::effectPartyStatusUp(float seconds, const engine::Size& size,
                                  const engine::Vec2& position, const engine::Color3B& color) {
-    const float h = seconds / 2.0f;
-    engine::LayerGradient* light = glow(size, color);
-    light->setPosition(bottomLeft(size, position));
-    light->setOpacity(0);
-    actionNode->addChild(light);
-    light->runAction(
-        engine::Sequence::create(engine::FadeIn::create(h), engine::DelayTime::create(h / 2.0f),
-                                 engine::FadeOut::create(h / 2.0f), engine::RemoveSelf::create()));
-    engine::LayerColor* white = band(size, engine::Color3B::WHITE);
-    light->addChild(white);
-    white->runAction(engine::Sequence::create(
-        engine::DelayTime::create(h), engine::Show::create(),
-        engine::MoveBy::create(h / 2.0f, engine::Vec2(0, size.height - size.height / 6.0f)),
-        engine::Hide::create()));
+    const float travel = size.height - size.height / 6.0f;
+    runStatusShiftGlow(actionNode, glow(size, color), seconds, bottomLeft(size, position),
+                       band(size, engine::Color3B::WHITE), 0, travel);
 }
 
 void Battle::effectPartyStatusDown(float seconds, const engine::Size& size,
                                    const engine::Vec2& position, const engine::Color3B& color) {
-    const float h = seconds / 2.0f;
-    engine::LayerGradient* light = glow(size, color);
-    light->setPosition(bottomLeft(size, position));
-    light->setOpacity(0);
-    actionNode->addChild(light);
-    light->runAction(
-        engine::Sequence::create(engine::FadeIn::create(h), engine::DelayTime::create(h / 2.0f),
-                                 engine::FadeOut::create(h / 2.0f), engine::RemoveSelf::create()));
-    engine::LayerColor* black = band(size, engine::Color3B::BLACK);
-    black->setPosition(0, size.height - size.height / 6.0f);
-    light->addChild(black);
-    black->runAction(engine::Sequence::create(
-        engine::DelayTime::create(h), engine::Show::create(),
-        engine::MoveBy::create(h / 2.0f, engine::Vec2(0, -(size.height - size.height / 6.0f))),
-        engine::Hide::create()));
+    const float travel = size.height - size.height / 6.0f;
+    runStatusShiftGlow(actionNode, glow(size, color), seconds, bottomLeft(size, position),
+                       band(size, engine::Color3B::BLACK), travel, -travel);
 }
 
 void Battle::effectPartyStatusReset(float seconds, const engine::Size& size,

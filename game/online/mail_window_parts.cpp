@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/scene/label.h"
+#include "engine/scene/layer_color.h"
 #include "game/core/common_function.h"
+#include "game/core/window.h"
 #include "game/field/field_buttons.h"
 
 namespace game {
@@ -29,6 +31,18 @@ engine::MenuItem* createMailButton(const engine::Size& area, const engine::Vec2&
                           area, std::move(callback));
     item->setPosition(centre);
     return item;
+}
+
+Window* createLitHeaderBar(float width, float height) {
+    Window* bar = Window::create(engine::Color3B::BLACK, 255, width, height);
+    engine::LayerColor* back = bar->getBackLayer();
+    auto* light = engine::LayerColor::create(engine::Color4B(255, 255, 255, 32), width, height / 2);
+    light->setPosition(0, height / 2);
+    back->addChild(light);
+    auto* lip = engine::LayerColor::create(engine::Color4B(back->getColor(), 255), width, 6);
+    lip->setPosition(0, 0);
+    back->addChild(lip, 5);
+    return bar;
 }
 
 }  // namespace game

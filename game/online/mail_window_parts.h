@@ -14,6 +14,8 @@ class Node;
 
 namespace game {
 
+class Window;
+
 // Pieces shared by the files of the gift-mail window.
 inline constexpr engine::Color3B kMailBlue{24, 117, 155};
 inline constexpr engine::Color3B kMailYellow{254, 219, 24};
@@ -29,5 +31,9 @@ engine::Label* addMailLabel(engine::Node* parent, const std::string& text, float
 engine::MenuItem* createMailButton(const engine::Size& area, const engine::Vec2& centre,
                                    engine::MenuItem::Callback callback,
                                    uint8_t pressedOpacity = 128);
+
+// The black header bar of the online windows: a window `width` wide and `height` high whose
+// upper half is lit and whose bottom rim is hidden by a band of its own colour.
+Window* createLitHeaderBar(float width, float height);
 
 }  // namespace game

@@ -104,16 +104,9 @@ bool NetShopWindow::init() {
 
 void NetShopWindow::buildHeaderBar() {
     const float w = winSize.width + 20;
-    headerBar = Window::create(engine::Color3B::BLACK, 255, w, kBarHeight);
+    headerBar = createLitHeaderBar(w, kBarHeight);
     headerBar->setPosition(-10, 50);
     addChild(headerBar, 100);
-    engine::LayerColor* back = headerBar->getBackLayer();
-    auto* light = engine::LayerColor::create(engine::Color4B(255, 255, 255, 32), w, kBarHeight / 2);
-    light->setPosition(0, kBarHeight / 2);
-    back->addChild(light);
-    auto* lip = engine::LayerColor::create(engine::Color4B(back->getColor(), 255), w, 6);
-    lip->setPosition(0, 0);
-    back->addChild(lip, 5);
 
     engine::Node* content = headerBar->getContentNode();
     const engine::Vec2 exitAt(kBarHeight / 2 + 14, kBarHeight / 2);

@@ -5,6 +5,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/label.h"
+#include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
@@ -112,6 +113,23 @@ engine::Sprite* replaceNumber(engine::Node* parent, int tag, const std::string& 
     number->setColor(color);
     parent->addChild(number, 0, tag);
     return number;
+}
+
+void addSpCostBox(engine::Node* content, float width, float margin, int boxTag, int costTag,
+                  int labelTag) {
+    auto* box = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 14, 10);
+    box->setPosition(width - margin - 14, 4);
+    content->addChild(box, 0, boxTag);
+    if (engine::Label* sp =
+            addLabel(box, "SP", 16, engine::Vec2(0, 0), engine::Vec2(2, -2), kSpBlue, true)) {
+        sp->setScale(0.75f);
+        sp->setTag(labelTag);
+    }
+    if (engine::Sprite* cost = CommonFunction::createNumberLabel("0", "font_075")) {
+        cost->setAnchorPoint(engine::Vec2(1, 0));
+        cost->setPosition(box->getPosition());
+        content->addChild(cost, 0, costTag);
+    }
 }
 
 }  // namespace game::usedskill

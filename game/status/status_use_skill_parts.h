@@ -19,6 +19,9 @@ namespace game {
 // confirm page.
 namespace usedskill {
 
+// Colour of SP: its gauge, its label and the numbers of SP given back.
+inline constexpr engine::Color3B kSpBlue{96, 192, 255};
+
 struct Look {
     uint8_t opacity = 0;
     engine::Color3B color = engine::Color3B::WHITE;
@@ -57,6 +60,12 @@ void addStatusIcons(engine::Node* batch, const std::vector<int>& status,
 // The sprite digits of "font_075" standing in for `old` (same tag, anchor, position).
 engine::Sprite* replaceNumber(engine::Node* parent, int tag, const std::string& text,
                               const engine::Color3B& color);
+
+// The skill's SP cost at the right end of a row of `width` inset by `margin`: a black box
+// holding "SP" (label tag `labelTag`, box tag `boxTag`) with the cost in sprite digits (tag
+// `costTag`) right-aligned against it.
+void addSpCostBox(engine::Node* content, float width, float margin, int boxTag, int costTag,
+                  int labelTag);
 
 }  // namespace usedskill
 

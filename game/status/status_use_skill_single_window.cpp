@@ -22,11 +22,12 @@
 
 namespace game {
 
+using usedskill::kSpBlue;
+
 namespace {
 
 constexpr engine::Color3B kStatusBlue{24, 117, 155};
 constexpr engine::Color3B kPanelGrey{208, 208, 208};
-constexpr engine::Color3B kSpBlue{96, 192, 255};
 constexpr engine::Color3B kHighlight{254, 219, 24};
 constexpr float kHintWidth = 30.0f;
 
@@ -181,19 +182,7 @@ void StatusUseSkillSingleWindow::buildHeader() {
         name->setScale(0.9f);
         name->setTag(kTagSkillName);
     }
-    auto* box = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 14, 10);
-    box->setPosition(width - margin - 14, 4);
-    content->addChild(box, 0, kTagSpBox);
-    if (engine::Label* sp = usedskill::addLabel(box, "SP", 16, engine::Vec2(0, 0),
-                                                engine::Vec2(2, -2), kSpBlue, true)) {
-        sp->setScale(0.75f);
-        sp->setTag(1);
-    }
-    if (engine::Sprite* cost = CommonFunction::createNumberLabel("0", "font_075")) {
-        cost->setAnchorPoint(engine::Vec2(1, 0));
-        cost->setPosition(box->getPosition());
-        content->addChild(cost, 0, kTagCost);
-    }
+    usedskill::addSpCostBox(content, width, margin, kTagSpBox, kTagCost, 1);
 
     auto* band = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), width, 29);
     band->setPosition(0, 40);

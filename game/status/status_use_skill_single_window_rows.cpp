@@ -15,10 +15,11 @@
 
 namespace game {
 
+using usedskill::kSpBlue;
+
 namespace {
 
 constexpr engine::Color3B kStatusBlue{24, 117, 155};
-constexpr engine::Color3B kSpBlue{96, 192, 255};
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kPicked{254, 219, 24};
 constexpr engine::Color3B kShort{64, 64, 64};

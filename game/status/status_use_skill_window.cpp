@@ -27,13 +27,14 @@
 
 namespace game {
 
+using usedskill::kSpBlue;
+
 namespace {
 
 constexpr engine::Color3B kPanelGrey{208, 208, 208};
 constexpr engine::Color3B kUnavailable{64, 64, 64};
 constexpr engine::Color3B kDeadColumn{180, 141, 141};
 constexpr engine::Color3B kHpGreen{0, 255, 0};
-constexpr engine::Color3B kSpBlue{96, 192, 255};
 constexpr float kHeaderHeight = 22.0f;
 
 bool contains(const std::vector<int>& list, int value) {

@@ -19,8 +19,6 @@ namespace {
 
 using namespace skillconfirm;
 
-constexpr engine::Color3B kSpBlue{96, 192, 255};
-
 void setText(engine::Node* content, int tag, const std::string& text) {
     if (auto* label = content->getChildByTag<engine::Label>(tag)) {
         label->setString(text);
@@ -114,18 +112,7 @@ void StatusWindow::popUpSkillDescriptionWindow() {
     line->setPosition(2, 0);
     separator->addChild(line);
 
-    auto* box = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 14, 10);
-    box->setPosition(width - m - 14, 4);
-    content->addChild(box, 0, kTagDSpBox);
-    if (engine::Label* sp = usedskill::addLabel(box, "SP", 16, engine::Vec2(0, 0),
-                                                engine::Vec2(2, -2), kSpBlue, true)) {
-        sp->setScale(0.75f);
-    }
-    if (engine::Sprite* cost = CommonFunction::createNumberLabel("0", "font_075")) {
-        cost->setAnchorPoint(engine::Vec2(1, 0));
-        cost->setPosition(box->getPosition());
-        content->addChild(cost, 0, kTagDCost);
-    }
+    usedskill::addSpCostBox(content, width, m, kTagDSpBox, kTagDCost, -1);
 
     auto* black = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), width, 29);
     black->setPosition(0, 40);
