@@ -236,8 +236,6 @@ class Battle : public engine::Layer,
 
     // ---- Steps of the other families that set-up, input and return call ----
     // Declared once here; their owners define them in battle_turn*.cpp and battle_win*.cpp.
-    // battle_setup_standins.cpp holds weak stand-ins that end the battle with a log line until
-    // the real definitions link in.
 
     void preparationBattle(float dt);
     void preparationNext();

@@ -7,6 +7,25 @@
 
 namespace game {
 
+namespace {
+// A flag pattern as a GLOB: "*" stays the one wildcard, every other character matches itself
+// (GLOB compares case by case; "?" and "[" are put inside brackets to stand for themselves).
+std::string flagGlob(const std::string& pattern) {
+    std::string glob;
+    glob.reserve(pattern.size());
+    for (char c : pattern) {
+        if (c == '?' || c == '[') {
+            glob += '[';
+            glob += c;
+            glob += ']';
+        } else {
+            glob += c;
+        }
+    }
+    return glob;
+}
+}  // namespace
+
 void CommonFunction::setFlag(const std::string& names, const std::string& values) {
     setFlags(convertStringToVectorStringFromNewLine(names),
              convertStringToVectorStringFromNewLine(values));
@@ -28,8 +47,8 @@ void CommonFunction::setFlags(const std::vector<std::string>& names,
                  {names[i], values[i]}});
         } else {
             // A pattern changes every existing flag it matches and creates none.
-            batch.push_back({"UPDATE save.table_flag SET flag_value = ?1 WHERE flag_name LIKE ?2",
-                             {values[i], replaceString(names[i], "*", "%")}});
+            batch.push_back({"UPDATE save.table_flag SET flag_value = ?1 WHERE flag_name GLOB ?2",
+                             {values[i], flagGlob(names[i])}});
         }
     }
     MasterConnection connection;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/actions/composite_actions.h"
@@ -212,12 +213,11 @@ void Gauge::updateVG(int current) {
 }
 
 void Gauge::effectPlusCurrentValue(float duration, int change) {
-    if (current_ + change < 0) {
-        change = -current_;
-    } else if (current_ + change > maximum_) {
-        change = maximum_ - current_;
-    }
-    current_ += change;
+    // In 64 bits: an extreme change must not overflow on its way to the clamp.
+    const int64_t wanted = int64_t{current_} + change;
+    const int64_t next = wanted < 0 ? 0 : std::min<int64_t>(wanted, maximum_);
+    change = static_cast<int>(next - current_);
+    current_ = static_cast<int>(next);
 
     engine::LayerColor* fill = bar(kFill);
     if (!fill) {

@@ -1,7 +1,6 @@
 #include "game/core/scroll_page_view.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +16,15 @@ namespace {
 constexpr float kSlideInterval = 0.01f;
 // Within this of the target the slide snaps onto it.
 constexpr float kSnapDistance = 11;
+
+// v truncated to an int within [lo, hi]; NaN gives lo. A float outside int's range must not
+// reach the conversion.
+int clampedInt(float v, int lo, int hi) {
+    if (std::isnan(v)) {
+        return lo;
+    }
+    return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+}
 
 }  // namespace
 
@@ -55,7 +63,10 @@ bool ScrollPageView::init(const engine::Size& pageSize, engine::Node* content) {
     listener_->onTouchCancelled = [](engine::Touch*) {};
     engine::Director::getInstance().getTouchDispatcher().addListener(listener_, this);
 
-    lastPage_ = static_cast<int>(content->getContentSize().width / pageSize_.width - 1);
+    // A page width of 0 (or less) makes one page; far more pages than dots could show are cut.
+    lastPage_ = pageSize_.width > 0
+                    ? clampedInt(content->getContentSize().width / pageSize_.width - 1, -1, 9999)
+                    : 0;
     currentPage_ = 0;
     target_ = engine::Vec2(0, 0);
     setLocation(0);
@@ -71,7 +82,11 @@ bool ScrollPageView::touchBegan(engine::Touch* touch) {
 }
 
 void ScrollPageView::dragTo(const engine::Vec2& location) {
-    content_->setPositionX(content_->getPositionX() - (lastLocation_.x - location.x));
+    // At most a page past either end, so that the slide back stays short and the position
+    // finite whatever the finger does.
+    const float w = std::max(pageSize_.width, 0.0f);
+    const float x = content_->getPositionX() - (lastLocation_.x - location.x);
+    content_->setPositionX(std::isnan(x) ? 0 : std::clamp(x, -(lastPage_ + 1) * w, w));
     lastLocation_ = location;
 }
 
@@ -82,8 +97,9 @@ void ScrollPageView::touchMoved(engine::Touch* touch) {
 void ScrollPageView::touchEnded(engine::Touch* touch) {
     dragTo(touch->getLocation());
     // The nearest page, half a page rounding on; no flick speed.
-    const int d = static_cast<int>(content_->getPositionX() / pageSize_.width - 0.5f);
-    const int page = d == INT_MIN ? 0 : std::min(std::abs(d), lastPage_);
+    const float pages = pageSize_.width > 0 ? content_->getPositionX() / pageSize_.width : 0;
+    const int d = clampedInt(pages - 0.5f, -lastPage_ - 1, lastPage_ + 1);
+    const int page = std::min(std::abs(d), lastPage_);
     aimAt(page);
     dragging_ = false;
 }

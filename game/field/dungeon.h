@@ -123,7 +123,7 @@ class Dungeon : public engine::Layer {
     // A step of the hero onto another tile while no event runs; true when it ended the walk
     // (the changed rate ran out, or a battle begins).
     bool countEncountStep();
-    // Begins the hand-over to a battle (dungeon_battle_stub.cpp until the battle lands).
+    // Begins the hand-over to a battle (dungeon_battle.cpp).
     void readyBattle(const std::string& enemyGroups);
 
     // ---- Menu bar, save window and the way to the title (dungeon_menu.cpp) ----

@@ -43,11 +43,14 @@ void StatusWindow::recommendSkill() {
             CommonFunction::setEquipSkill(member, slot, no, false);
             capsule_halves::copyBottom(*findOwned(game.skill_bottom_list, no), copy.bottoms[slot]);
         }
-        // Only whole skills stay; a lone half goes back for the following slots.
+        // Only whole skills stay; a lone half goes back for the following slots. A recruit's
+        // main top is fixed and nothing would put it back, so it stays.
         if (copy.tops[slot].name.empty() || copy.bottoms[slot].name.empty()) {
-            CommonFunction::setReleaseEquipSkill(member, slot, true);
+            if (slot > 0 || hero) {
+                CommonFunction::setReleaseEquipSkill(member, slot, true);
+                capsule_halves::resetTop(copy.tops[slot]);
+            }
             CommonFunction::setReleaseEquipSkill(member, slot, false);
-            capsule_halves::resetTop(copy.tops[slot]);
             capsule_halves::resetBottom(copy.bottoms[slot]);
         }
     }

@@ -49,15 +49,6 @@ std::vector<std::string> displayUnits(const std::string& text) {
     return units;
 }
 
-// The field's hand-back arrives with its event commands; a window over a field that does not
-// offer it yet stays after the white-out, as one opened by any other parent does.
-template <class Field>
-void handBackToField(Field* field) {
-    if constexpr (requires { field->feedBackNameInputWindow(); }) {
-        field->feedBackNameInputWindow();
-    }
-}
-
 }  // namespace
 
 NameInputWindow* NameInputWindow::create(engine::Node* parent) {
@@ -343,8 +334,9 @@ void NameInputWindow::removeNode(engine::Node* node) {
 }
 
 void NameInputWindow::exitNameInputWindow() {
+    // Opened by any other parent, the window stays after the white-out.
     if (auto* field = dynamic_cast<Dungeon*>(parentNode)) {
-        handBackToField(field);
+        field->feedBackNameInputWindow();
     }
 }
 

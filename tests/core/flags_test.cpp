@@ -70,6 +70,39 @@ TEST_F(Flags, APatternChangesEveryMatchingFlagAndCreatesNone) {
     EXPECT_EQ(flagCount(), "6");
 }
 
+TEST_F(Flags, OnlyTheStarOfAPatternIsAWildcard) {
+    const std::vector<std::string> names = {"lina_1", "linaX1", "lina%1", "door1", "Door1",
+                                            "a?b",    "axb",    "[ab]c",  "ac",    "a]b"};
+    struct Case {
+        std::string pattern;
+        std::vector<std::string> changed;
+    };
+    const Case cases[] = {
+        {"lina_*", {"lina_1"}},
+        {"lina%*", {"lina%1"}},
+        {"Door*", {"Door1"}},
+        {"door*", {"door1"}},
+        {"a?*", {"a?b"}},
+        {"[ab]*", {"[ab]c"}},
+        {"a]*", {"a]b"}},
+        {"*1", {"lina_1", "linaX1", "lina%1", "door1", "Door1"}},
+        {"a*b", {"a?b", "axb", "a]b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        CommonFunction::setFlags(names, std::vector<std::string>(names.size(), "0"));
+        CommonFunction::setFlags({c.pattern}, {"1"});
+        std::vector<std::string> changed;
+        for (const std::string& name : names) {
+            if (flag(name) == "1") {
+                changed.push_back(name);
+            }
+        }
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(flagCount(), std::to_string(names.size()));
+    }
+}
+
 TEST_F(Flags, NamesAndValuesAreStoredAsTheScriptWroteThem) {
     const std::string name = "o'clock";
     const std::string value = "it's '); DROP TABLE table_flag; --";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/scene/label.h"
@@ -169,6 +170,30 @@ TEST_F(GaugeTest, ChangeFlashCoversWhatWasLostOrGainedAndMergesQuickRuns) {
     EXPECT_EQ(flash->getContentSize().width, -35);
     EXPECT_EQ(flash->getPosition(), engine::Vec2(102, 2));
     EXPECT_EQ(flash->getColor(), Color3B(255, 255, 0));
+}
+
+TEST_F(GaugeTest, ExtremeChangesStopAtZeroOrTheMaximum) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int current, maximum, change, after;
+    };
+    const Case cases[] = {
+        {90, 100, kMax, 100},
+        {90, 100, kMin, 0},
+        {kMax - 5, kMax, kMax, kMax},
+        {kMax, kMax, kMin, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " + " + std::to_string(c.change));
+        Gauge* gauge = Gauge::create(Color3B::GREEN, 104, 12, c.current, c.maximum);
+        host.scene()->addChild(gauge);
+        gauge->effectPlusCurrentValue(0.8f, c.change);
+        EXPECT_EQ(gauge->getCurrentValue(), c.after);
+        auto* flash = dynamic_cast<engine::LayerColor*>(piece(gauge, Gauge::kFlash));
+        ASSERT_NE(flash, nullptr);
+        EXPECT_EQ(flash->getColor(), c.change < 0 ? Color3B(177, 85, 88) : Color3B(255, 255, 0));
+    }
 }
 
 TEST_F(GaugeTest, PictureOfEmptyPartAndFullGauges) {

@@ -89,13 +89,53 @@ TEST_F(ScrollPageViewTest, ReleaseSnapsToTheNearestPage) {
     }
 }
 
+TEST_F(ScrollPageViewTest, ExtremeDragsEndOnAPageWithTheContentInReach) {
+    struct Case {
+        std::vector<float> fingerX;  // press, moves, release
+        int page;
+    };
+    const Case cases[] = {
+        {{300, -3e38f, -3e38f}, 2},
+        {{300, 3e38f, 3e38f}, 0},
+        // Far left, far right, far left again: infinite and then undefined sums.
+        {{300, -3e38f, 3e38f, -3e38f, -3e38f}, 2},
+        {{300, 3e38f, -3e38f, 3e38f, 3e38f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fingerX.size());
+        SCOPED_TRACE(c.fingerX[1]);
+        view_->setPage(0);
+        host.press(Vec2(c.fingerX.front(), 240));
+        for (size_t i = 1; i + 1 < c.fingerX.size(); ++i) {
+            host.moveTo(Vec2(c.fingerX[i], 240));
+            EXPECT_GE(x(), -3 * 320.0f);
+            EXPECT_LE(x(), 320.0f);
+        }
+        host.release(Vec2(c.fingerX.back(), 240));
+        EXPECT_EQ(view_->getCurrentPage(), c.page);
+        host.stepSeconds(1.5);
+        EXPECT_EQ(x(), -c.page * 320.0f);
+    }
+}
+
+TEST_F(ScrollPageViewTest, AZeroPageWidthIsOnePageThatDoesNotMove) {
+    engine::LayerColor* content = engine::LayerColor::create(engine::Color4B(), 960, 480);
+    ScrollPageView* view = ScrollPageView::create(engine::Size(0, 480), content);
+    ASSERT_NE(view, nullptr);
+    host.scene()->addChild(view, 20);
+    EXPECT_EQ(view->getLastPage(), 0);
+    host.drag({Vec2(280, 240), Vec2(100, 240)});
+    EXPECT_EQ(view->getCurrentPage(), 0);
+    EXPECT_EQ(content->getPositionX(), 0);
+}
+
 TEST_F(ScrollPageViewTest, SwipePagesOnWithASlideThatEndsInOneSound) {
     host.drag({Vec2(280, 240), Vec2(200, 240), Vec2(100, 240)}, 2);
     EXPECT_EQ(view_->getCurrentPage(), 1);
     EXPECT_EQ(dots(), (std::vector<engine::Color3B>{kBlack, kWhite, kBlack}));
     host.stepSeconds(0.5);
     EXPECT_EQ(x(), -320);
-    EXPECT_EQ(sounds(), 1u);
+    ASSERT_EQ(sounds(), 1u);
     EXPECT_EQ(host.audio().effectPaths().back(), "sound/effect/decision.m4a");
 }
 

@@ -55,14 +55,28 @@ TEST_F(CapsuleTest, AutomaticEquippingFillsEverySlotByTheRules) {
 }
 
 TEST_F(CapsuleTest, AutomaticEquippingWithoutAffordableBottomsLeavesEverySlotEmpty) {
-    for (auto& b : game().skill_bottom_list) {
-        b.mp = 51;  // the limit is lv 10 + 2 x atk 20 = 50
+    struct Case {
+        int tab;
+        Numbers tops;
+        int mainTop;
+        int mainTopQty;
+    };
+    // The hero's main top goes back; a recruit's is fixed and stays worn.
+    const Case cases[] = {{0, {0, 0, 0, 0}, 1, 3}, {1, {2, 0, 0, 0}, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        SetUp();
+        for (auto& b : game().skill_bottom_list) {
+            b.mp = 100;  // above either member's limit (hero 50, recruit 15)
+        }
+        open(c.tab);
+        window->recommendSkill();
+        const auto& member = game().party[size_t(c.tab)];
+        EXPECT_EQ(tops(member), c.tops);
+        EXPECT_EQ(bottoms(member), (Numbers{0, 0, 0, 0}));
+        EXPECT_EQ(topQty(c.mainTop), c.mainTopQty);
+        EXPECT_EQ(window->getMembers()[size_t(c.tab)].tops[0].no, c.tops[0]);
     }
-    open(0);
-    window->recommendSkill();
-    EXPECT_EQ(tops(game().party[0]), (Numbers{0, 0, 0, 0}));  // the main top goes back too
-    EXPECT_EQ(bottoms(game().party[0]), (Numbers{0, 0, 0, 0}));
-    EXPECT_EQ(topQty(1), 3);
 }
 
 TEST_F(CapsuleTest, SavingAndLoadingALoadout) {

@@ -100,6 +100,8 @@ TEST_F(TitleScreen, DecorationsDriftInFromTheTopRightAndGoOnArrival) {
     host->stepSeconds(0.05);
     ASSERT_EQ(batch->getChildrenCount(), 1u);
     auto* first = static_cast<engine::Sprite*>(batch->getChildren()[0]);
+    // Known by name: once it is gone its address may belong to a newer decoration.
+    first->setName("first");
     EXPECT_EQ(first->getScale(), 2.0f);
     EXPECT_EQ(first->getColor(), engine::Color3B::BLACK);
     EXPECT_GT(first->getNumberOfRunningActions(), 1u);  // it hops
@@ -116,7 +118,7 @@ TEST_F(TitleScreen, DecorationsDriftInFromTheTopRightAndGoOnArrival) {
     EXPECT_GT(batch->getChildrenCount(), 29u);
     host->stepSeconds(0.5);
     for (engine::Node* child : batch->getChildren()) {
-        EXPECT_NE(child, first);
+        EXPECT_NE(child->getName(), "first");
     }
     engine::setRandomSource(std::make_unique<engine::SequenceRandom>(std::vector<uint32_t>{1}));
     host->stepSeconds(2.1);
