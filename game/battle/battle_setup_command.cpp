@@ -69,7 +69,11 @@ Window* Battle::buildCommandMenuWindow() {
         label->setPosition(12, centreY);
         window->getContentNode()->addChild(label);
         if (i > 0) {
-            window->addHorizontalLine(kMenuWidth, engine::Vec2(0, centreY + row / 2 - 1));
+            // Over the buttons, so that a chosen row's colour stops at it.
+            auto* divider =
+                engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), kMenuWidth - 12, 2);
+            divider->setPosition(6, centreY + row / 2 - 1);
+            window->getContentNode()->addChild(divider);
         }
     }
     window->getBackLayer()->addChild(menu, 0, 1);

@@ -28,8 +28,15 @@ constexpr float kListX = 82;
 constexpr float kListTop = 190;
 constexpr float kSkillRow = 35;
 constexpr int kTagChosenBar = 50;
+constexpr int kTagNameBase = 60;  // + slot: the row's skill name
 constexpr int kTagPrompt = 1;
 constexpr int kTagArrows = 1;  // the sprite batch in the arrow layer
+
+// Names stay readable on their row: dark on the main skill's fill and on the chosen bar, light on
+// the window's black.
+engine::Color3B nameColor(int slot, bool chosen) {
+    return slot == 0 || chosen ? engine::Color3B::BLACK : engine::Color3B::WHITE;
+}
 
 bool holds(const std::vector<kSkillType>& types, int type) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -80,7 +87,7 @@ void Battle::commandSkill() {
             auto* fill =
                 engine::LayerColor::create(engine::Color4B(element, 255), width, kSkillRow);
             fill->setPosition(0, bottom);
-            window->getBackLayer()->addChild(fill, -1);
+            window->getBackLayer()->addChild(fill, 0);
         }
         float textX = 6;
         if (auto* capsule = engine::Sprite::createWithSpriteFrameName("menu_capsle.png")) {
@@ -99,9 +106,9 @@ void Battle::commandSkill() {
             textX += capsule->getContentSize().width + 4;
         }
         engine::Label* name =
-            makeLabel(skill.top_name + skill.bottom_name, 0.7f, engine::Color3B::BLACK, {0, 0.5f});
+            makeLabel(skill.top_name + skill.bottom_name, 0.7f, nameColor(k, false), {0, 0.5f});
         name->setPosition(textX, mid);
-        content->addChild(name, 1);
+        content->addChild(name, 1, kTagNameBase + k);
 
         const bool short_ = actor.current_mp < skill.mp;
         const engine::Color3B costColor =
@@ -160,7 +167,13 @@ void Battle::selectSkillWindow(engine::Ref* sender) {
     auto* bar =
         engine::LayerColor::create(engine::Color4B(kChosenYellow, 255), row.width, row.height);
     bar->setPosition(item->getPosition() - engine::Vec2(row.width / 2, row.height / 2));
-    content->addChild(bar, 0, kTagChosenBar);
+    // Under every text of the row, the capsule included.
+    content->addChild(bar, -1, kTagChosenBar);
+    for (int k = 0; k < 4; ++k) {
+        if (engine::Node* name = content->getChildByTag(kTagNameBase + k)) {
+            name->setColor(nameColor(k, k == slot));
+        }
+    }
     CommonFunction::playEffect("decision.m4a");
 
     const CHARACTER_DATA& actor = characters[size_t(currentCharacterIndex)];

@@ -229,6 +229,9 @@ float revive(OneEffect& e) {
         const float w = e.picture->getBoundingBox().size.width + 10;
         auto* column = engine::LayerGradient::create(
             engine::Color4B(0, 255, 0, 255), engine::Color4B(255, 255, 255, 255), w, h * 1.5f);
+        // Grows up from the picture's foot.
+        column->setIgnoreAnchorPointForPosition(false);
+        column->setAnchorPoint({0, 0});
         column->setPosition(e.picture->getPositionX() - w / 2.0f,
                             e.picture->getPositionY() - h / 2);
         column->setScale(1, 0);

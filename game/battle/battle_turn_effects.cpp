@@ -70,6 +70,10 @@ void Battle::effectPartyRecovery(float seconds, const engine::Size& size,
                                  const engine::Vec2& position, const engine::Color3B& color) {
     const float h = seconds / 2.0f;
     engine::LayerGradient* light = glow(size, color);
+    // Pinned by its top edge: it grows down from the panel's foot while rising, so it passes
+    // through the panel and shrinks into the panel's top.
+    light->setIgnoreAnchorPointForPosition(false);
+    light->setAnchorPoint({0, 1});
     light->setPosition(bottomLeft(size, position));
     light->setScale(1, 0);
     actionNode->addChild(light);

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/scene/label.h"
 #include "engine/ui/table_view.h"
+#include "game/core/game_config.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace battletest {
@@ -320,6 +323,103 @@ TEST_F(BattleCommandTest, QueuedStepsRunOnceInOrderAfterTheLastPage) {
     EXPECT_TRUE(b->nextFuncs.empty());
     EXPECT_FALSE(b->isMessageWindowOpen);
     EXPECT_TRUE(b->enemyLayer->getChildByTag(1 + Battle::kEnemyNameTagOffset)->isVisible());
+}
+
+// Relative luminance of a 0xRRGGBBAA pixel, and the contrast ratio of two of them (1 to 21).
+double luminance(uint32_t pixel) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int c = 0; c < 3; ++c) {
+        const double v = double((pixel >> (24 - 8 * c)) & 0xFF) / 255.0;
+        sum += weights[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Inside a label's box: the commonest pixel is its background, the one furthest from it in
+// contrast its letters.
+struct TextOnBackground {
+    uint32_t background = 0;
+    double contrast = 1;
+};
+
+TextOnBackground measureText(const engine::PixelImage& image, const engine::Rect& box) {
+    std::map<uint32_t, int> counts;
+    for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+        for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+            ++counts[image.pixelAt(x, y)];
+        }
+    }
+    TextOnBackground found;
+    int most = 0;
+    for (const auto& [pixel, n] : counts) {
+        if (n > most) {
+            most = n;
+            found.background = pixel;
+        }
+    }
+    for (const auto& entry : counts) {
+        found.contrast = std::max(found.contrast, contrast(entry.first, found.background));
+    }
+    return found;
+}
+
+TEST_F(BattleCommandTest, EverySkillNameStandsOutFromItsRow) {
+    Battle* b = startBattleWithoutTurns(2);
+    auto& hero = b->characters[size_t(indexOf(false, 1))];
+    ASSERT_TRUE(hero.skill[0].is_complete);
+    const struct {
+        const char* top;
+        const char* element;
+    } kRows[] = {{"疾风", "1"}, {"寒冰", "2"}, {"烈焰", "0"}};
+    for (size_t k = 0; k < 3; ++k) {
+        hero.skill[k] = hero.skill[0];
+        hero.skill[k].top_name = kRows[k].top;
+        hero.skill[k].element = kRows[k].element;
+        hero.skill[k].mp = 0;
+    }
+    openCommandMenu(indexOf(false, 1));
+    ASSERT_TRUE(tapButton(Battle::kTagCommandMenu, 1));
+    const uint32_t yellow = testing_support::TestHost::rgba(254, 219, 24);
+    // Before a choice, then with the second row chosen.
+    for (const int chosen : {-1, 1}) {
+        if (chosen >= 0) {
+            ASSERT_TRUE(tapButton(Battle::kTagListWindow, chosen));
+        }
+        host.stepSeconds(0.2);
+        const engine::PixelImage image = host.screenshot();
+        testing_support::TestHost::keepPicture(
+            image, chosen < 0 ? "battle_skill_list.png" : "battle_skill_list_chosen.png");
+        for (int k = 0; k < 3; ++k) {
+            const SCOPED_TRACE(testing::Message() << "row " << k << ", chosen " << chosen);
+            const std::string name =
+                hero.skill[size_t(k)].top_name + hero.skill[size_t(k)].bottom_name;
+            engine::Label* label = host.findLabel(name);
+            ASSERT_NE(label, nullptr);
+            const TextOnBackground text =
+                measureText(image, testing_support::TestHost::worldBoundingBox(label));
+            EXPECT_GE(text.contrast, 4.5);
+            if (k == chosen) {
+                EXPECT_EQ(text.background, yellow);
+            } else if (k == 0) {
+                // The main skill's row shows the back colour of its element.
+                const engine::Color3B fill = game::GameConfig::ELEMENT_COLOR_BACK("1");
+                EXPECT_EQ(text.background, testing_support::TestHost::rgba(fill.r, fill.g, fill.b));
+            }
+        }
+    }
+    // The chosen row's capsule lies over the bar.
+    const engine::Rect list =
+        testing_support::TestHost::worldBoundingBox(window(Battle::kTagListWindow));
+    const engine::PixelImage image = host.screenshot();
+    const float middleOfRow1 = list.getMaxY() - 35 * 1.5f;
+    EXPECT_NE(image.pixelAt(int(list.getMinX()) + 6 + 8, int(middleOfRow1)), yellow);
 }
 
 TEST_F(BattleCommandTest, PictureOfTheSkillListWithItsTargets) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/scene/layer_gradient.h"
 #include "engine/scene/sprite.h"
 #include "game/battle/battle.h"
 #include "tests/battle/battle_turn_fixture.h"
@@ -92,6 +94,77 @@ TEST_F(TurnTest, SwitchingAutoModeOnPreparesTheSameMemberAgainAndItActsAlone) {
     b->setModeAuto(0);
     EXPECT_EQ(window(Battle::kTagAutoCancelWindow), nullptr);
     EXPECT_EQ(b->getChildByTag(Battle::kTagAutoDimming), nullptr);
+}
+
+// The newest gradient the effects have put on the action layer.
+engine::Node* newestGradient(const Battle* b) {
+    engine::Node* found = nullptr;
+    for (engine::Node* child : b->actionNode->getChildren()) {
+        if (dynamic_cast<engine::LayerGradient*>(child)) {
+            found = child;
+        }
+    }
+    return found;
+}
+
+TEST_F(TurnTest, TheRestorationLightRisesThroughThePanelAndShrinksIntoItsTop) {
+    Battle* b = frozenBattle();
+    engine::Node* panel = b->partyLayer->getChildByTag(1);
+    const engine::Rect box = testing_support::TestHost::worldBoundingBox(panel);
+    const float foot = box.getMinY();
+    const float top = box.getMaxY();
+    const float half = box.size.height / 2;
+    const int x = int(box.getMinX() + box.size.width / 2);
+    const engine::PixelImage before = host.screenshot();
+    b->effectPartyRecovery(0.4f, panel->getContentSize(), panel->getPosition(), {0, 255, 0});
+    engine::Node* light = newestGradient(b);
+    ASSERT_NE(light, nullptr);
+    const struct {
+        double at;  // seconds since the start
+        float bottom, top;
+    } kSteps[] = {
+        {0.1, foot, foot + half},  // growing from the foot while rising
+        {0.2, foot, top},          // over the whole panel
+        {0.3, foot + half, top},   // shrinking into the top
+    };
+    double now = 0;
+    for (const auto& step : kSteps) {
+        host.stepSeconds(step.at - now);
+        now = step.at;
+        const engine::Rect lit = testing_support::TestHost::worldBoundingBox(light);
+        EXPECT_NEAR(lit.getMinY(), step.bottom, 1) << step.at;
+        EXPECT_NEAR(lit.getMaxY(), step.top, 1) << step.at;
+        EXPECT_NEAR(lit.getMinX(), box.getMinX(), 0.5) << step.at;
+        // On screen: lit inside the panel, nothing above it.
+        const engine::PixelImage shot = host.screenshot();
+        testing_support::TestHost::keepPicture(
+            shot, "battle_restoration_" + std::to_string(int(step.at * 10)) + ".png");
+        const int inside = int((step.bottom + step.top) / 2);
+        EXPECT_NE(shot.pixelAt(x, inside), before.pixelAt(x, inside)) << step.at;
+        EXPECT_EQ(shot.pixelAt(x, int(top) + 3), before.pixelAt(x, int(top) + 3)) << step.at;
+    }
+}
+
+TEST_F(TurnTest, AnEnemysRevivalColumnGrowsFromItsFoot) {
+    Battle* b = frozenBattle();
+    Battle::CHARACTER_DATA& fallen = at(true, 1);
+    fallen.current_status = {game::kStatusDead};
+    fallen.current_hp = 0;
+    rolls({0});
+    useSkill(indexOf(true, 2), skill({game::kSkillTypeResuscitation}, {50}), indexOf(true, 1));
+    ASSERT_TRUE(fallen.isLiving());
+    engine::Node* column = newestGradient(b);
+    ASSERT_NE(column, nullptr);
+    const engine::Node* picture = b->enemyLayer->getChildByTag(1);
+    const float foot = picture->getPositionY() - b->enemyPictureHeight / 2;
+    const float full = b->enemyPictureHeight * 1.5f;
+    // Half grown after 0.15 s, full after 0.3 s: its foot never moves.
+    for (const float height : {full / 2, full}) {
+        host.stepSeconds(0.15);
+        const engine::Rect lit = testing_support::TestHost::worldBoundingBox(column);
+        EXPECT_NEAR(lit.getMinY(), foot, 1) << height;
+        EXPECT_NEAR(lit.size.height, height, 2) << height;
+    }
 }
 
 }  // namespace
