@@ -122,6 +122,18 @@ TEST_F(FieldArrival, TheStepAnimationFlipsEveryFiftyOneTicks) {
         }
     }
     EXPECT_EQ(flips, 3);
+    // From one flip to the next, calling the tick itself: frames could run it twice.
+    auto ticksToFlip = [&] {
+        const float from = elder->getTextureRect().origin.x;
+        int ticks = 0;
+        while (elder->getTextureRect().origin.x == from && ticks < 100) {
+            field()->tick(game::Dungeon::kTickInterval);
+            ++ticks;
+        }
+        return ticks;
+    };
+    ticksToFlip();
+    EXPECT_EQ(ticksToFlip(), 51);
 }
 
 }  // namespace

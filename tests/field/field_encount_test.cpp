@@ -35,6 +35,24 @@ TEST_F(FieldEncount, TheCounterHoldsOffTheRollsAfterAReset) {
     EXPECT_EQ(stepsToBattle(0), 0);
 }
 
+TEST_F(FieldEncount, AChangedRateCountsTowardsZeroFromEitherSideAndEndsWithTheNotice) {
+    for (const int count : {3, -3}) {
+        enterMap("北方洞窟:一层", {5, 18});
+        // Rolls that never meet enemies, with either base.
+        engine::setRandomSource(
+            std::make_unique<engine::SequenceRandom>(std::vector<uint32_t>{99}));
+        game::Dungeon::encountSteps = 0;
+        game().dungeon_encount_change_count = count;
+        EXPECT_FALSE(field()->countEncountStep()) << count;
+        EXPECT_FALSE(field()->countEncountStep()) << count;
+        EXPECT_TRUE(field()->countEncountStep()) << count;
+        EXPECT_EQ(game().dungeon_encount_change_count, 0);
+        EXPECT_TRUE(field()->isEventRunning()) << count;
+        host.stepSeconds(2);
+        EXPECT_NE(host.findLabel("ふんいきが", true), nullptr) << count;
+    }
+}
+
 TEST_F(FieldEncount, AMapWithoutEncountersResetsTheCounter) {
     game::Dungeon::encountSteps = 55;
     enterMap("银冠镇", {5, 5});

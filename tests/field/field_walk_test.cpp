@@ -69,13 +69,18 @@ TEST_F(FieldWalk, AnEventInTheWayIsWalkedRound) {
 }
 
 TEST_F(FieldWalk, ATappedWallIsFacedFromItsNearestFreeNeighbour) {
-    enterMap("银冠镇", {6, 7});
-    tapTile({9, 7});  // the inner wall; beyond it is the other screen
-    walkToEnd();
-    EXPECT_EQ(heroTile(), Vec2(8, 7));
-    EXPECT_EQ(field()->getHero()->getDirection(), game::CEvent::kRight);
-    EXPECT_EQ(field()->getRunningEvent(), nullptr);
-    EXPECT_FALSE(field()->isEventRunning());
+    // The inner wall at (9, 7); beyond it is the other screen, so only (8, 7) is reachable.
+    // Coming from below, the hero walks up and must still turn to the wall.
+    for (const Vec2 start : {Vec2(6, 7), Vec2(8, 8)}) {
+        enterMap("银冠镇", start);
+        tapTile({9, 7});
+        walkToEnd();
+        EXPECT_EQ(heroTile(), Vec2(8, 7)) << start.x << "," << start.y;
+        EXPECT_EQ(field()->getHero()->getDirection(), game::CEvent::kRight)
+            << start.x << "," << start.y;
+        EXPECT_EQ(field()->getRunningEvent(), nullptr);
+        EXPECT_FALSE(field()->isEventRunning());
+    }
 }
 
 TEST_F(FieldWalk, AKeeperBehindACounterIsTalkedToFromTwoTilesAway) {
@@ -117,6 +122,19 @@ TEST_F(FieldWalk, APassableEventIsWalkedOntoAndStartsThere) {
     EXPECT_EQ(house->getHero()->getDirection(), game::CEvent::kDown);
 }
 
+TEST_F(FieldWalk, AWalkStartingOnAStepOnEventDoesNotStartItAgain) {
+    newGame();
+    game::CommonFunction::setFlag("opening", "1");
+    game().map_name = "开篇";
+    game().map_pos = Vec2(5, 8);  // on the door, which starts when stepped on
+    enterField();
+    tapTile({5, 6});
+    walkToEnd();
+    EXPECT_EQ(heroTile(), Vec2(5, 6));
+    EXPECT_FALSE(field()->isEventRunning());
+    EXPECT_EQ(field()->getRunningEvent(), nullptr);
+}
+
 TEST_F(FieldWalk, AWalkEndingOnAPassageCrossesAndTheCameraSlides) {
     enterMap("银冠镇", {7, 5});
     EXPECT_EQ(field()->getMap()->getPosition(), Vec2(0, 100));
@@ -129,11 +147,21 @@ TEST_F(FieldWalk, AWalkEndingOnAPassageCrossesAndTheCameraSlides) {
         field()->getMenuWindow()->getContentNode()->getChildByTag(game::Dungeon::kTagMenuButtons));
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->isEnabled());
+    // The banner dims but keeps its name during the slide.
+    engine::Node* banner = field()->getChildByTag(game::Dungeon::kTagMapBanner);
+    engine::Node* line = banner->getChildByTag(game::Dungeon::kTagBannerLine);
+    engine::Node* name = banner->getChildByTag(game::Dungeon::kTagBannerLabel);
+    const engine::Color3B grey(127, 127, 127);
+    EXPECT_EQ(line->getColor(), grey);
+    EXPECT_EQ(name->getColor(), grey);
+    EXPECT_TRUE(name->isVisible());
     tapTile({12, 5});
     walkToEnd();
     EXPECT_EQ(field()->getMap()->getPosition(), Vec2(-320, 100));
     EXPECT_EQ(field()->getHero()->getPosition(), field()->getMapPositionFromTilePos({10, 5}));
     EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(line->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(name->getColor(), engine::Color3B::WHITE);
     EXPECT_EQ(heroTile(), Vec2(10, 5));  // the tap during the slide was ignored
 }
 

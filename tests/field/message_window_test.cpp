@@ -83,11 +83,12 @@ TEST_F(MessageWindow, TypesOneCharacterEveryThirtyMillisecondsWithOneSoundEach) 
 TEST_F(MessageWindow, ATapCompletesThePageSilentlyAndTheNextTurnsIt) {
     start(9101);
     host_->stepFrames(2);
+    const long typingSounds = effects("message");
     tap();
     EXPECT_EQ(lines(), (Lines{"一二三\n", "四\n", "五"}));
     EXPECT_TRUE(arrowShown());
     EXPECT_EQ(effects("decision"), 0);
-    const long typingSounds = effects("message");
+    EXPECT_EQ(effects("message"), typingSounds);  // the rest of the page came silently
     host_->stepSeconds(0.2);
     EXPECT_EQ(effects("message"), typingSounds);
 

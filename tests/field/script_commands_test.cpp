@@ -44,6 +44,7 @@ class ScriptCommands : public scripttest::ScriptTest {
             {9212, 3, 6, {"#吹き出し:？\n誰:PLAYER\n文字色:[255,0,0]", "#フラグ:b1\n値:1"}},
             {9213, 4, 6, {"#吹き出し:一句比较长的话\n誰:9999", "#フラグ:b2\n値:1"}},
             {9214, 6, 6, {"#吹き出し:\n誰:PLAYER", "#フラグ:b3\n値:1"}},
+            {9215, 1, 6, {"#イベント無効:9205"}},
         });
         enterMap();
     }
@@ -90,6 +91,8 @@ TEST_F(ScriptCommands, ATileSharedWithAnotherBlockingEventStaysBlocked) {
     EXPECT_EQ(cell(7, 3), 9204);
     start(9207);
     EXPECT_EQ(cell(7, 3), 9205);
+    start(9215);  // disabling one of the two leaves the tile to the other
+    EXPECT_EQ(cell(7, 3), 9204);
 }
 
 TEST_F(ScriptCommands, TheRunningEventComesToTheFront) {

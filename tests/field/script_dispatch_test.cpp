@@ -39,6 +39,8 @@ class ImmediateScripts : public scripttest::ScriptTest {
             {9004, 7, 3, {"#フラグ:twice\n初期値:5\n値:1\n値:2", "#フラグ:k\n値:1\n値:2"}},
             {9005, 2, 5, {"#フラグ:\ntalk_elder\nquest:1:2\n#フラグ:x"}},
             {9006, 8, 5, {"#フラグ:spaced  \n値:  7  ", "#フラグ:\n", "#フラグ:only"}},
+            {9007, 1, 6, {"#フラグ:prev_first\n値:1", "#フラグ:prev_second\n値:1"}},
+            {9008, 2, 6, {"#ジャンプ:2\n誰:PREV"}},
         });
         enterMap();
     }
@@ -59,6 +61,8 @@ TEST_F(ImmediateScripts, RunToTheirEndWithinOneCallAndHandTheMenuBack) {
         // Block lines: a line without ":" names itself; the value runs to the line's end.
         {9005, {{"talk_elder", "talk_elder"}, {"quest", "1:2"}, {"#フラグ", "<none>"}}},
         {9006, {{"spaced", "7"}, {"only", "<none>"}}},
+        // A jump to command 2 of the event numbered one lower.
+        {9008, {{"prev_first", "<none>"}, {"prev_second", "1"}}},
     };
     for (const Case& c : cases) {
         start(c.event);
