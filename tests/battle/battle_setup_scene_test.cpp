@@ -122,6 +122,10 @@ TEST_F(BattleSceneTest, SkillsAreJoinedFromTheirHalves) {
     EXPECT_EQ(hero.skill[0].top_name, game().party[0].equip_skill_top[0].name);
     EXPECT_EQ(hero.skill[0].is_complete, !game().party[0].equip_skill_top[0].name.empty() &&
                                              !game().party[0].equip_skill_bottom[0].name.empty());
+    // The boss's main skill has two types and one value: the value stands for both.
+    const Battle::CHARACTER_DATA& boss = startBattle(10)->characters[size_t(indexOf(true, 1))];
+    EXPECT_EQ(boss.skill[0].type.size(), 2u);
+    EXPECT_EQ(boss.skill[0].value, (std::vector<int>{60, 60}));
 }
 
 TEST_F(BattleSceneTest, PartyMemberWithTopHalfOnlyHasNoCompleteSlot) {

@@ -223,6 +223,11 @@ TEST_F(TurnTest, AutoTargetsPickTheMostWoundedAllyAndTheMostRaisedEnemy) {
     at(true, 4).current_hp = 80;
     at(true, 4).battle_max_hp = 80;
     EXPECT_EQ(b->autoChoiceSkillTarget(), indexOf(true, 2));  // the lowest HP share
+    const int unhurt[] = {100, 90, 60, 80};
+    for (int p = 1; p <= 4; ++p) {
+        at(true, p).current_hp = at(true, p).battle_max_hp = unhurt[p - 1];
+    }
+    EXPECT_EQ(b->autoChoiceSkillAttackTarget(), indexOf(true, 3));  // all unhurt: the fewest HP
     for (int p = 1; p <= 4; ++p) {
         at(true, p).current_status = {kStatusDead};
     }

@@ -75,12 +75,18 @@ TEST_F(TurnTest, ASecondAttackOfTheSameSkillReusesTheCriticalDecision) {
 
 TEST_F(TurnTest, AHitWakesASleeperUnlessTheSameCommandPutItToSleep) {
     Battle* b = frozenBattle();
-    at(true, 1).current_status = {game::kStatusSleep};
-    rolls({0, 100, 0, 0, 0});  // hit, no critical, damage, wake-up
-    useSkill(indexOf(false, 1), skill({game::kSkillTypeAttack}, {30}), indexOf(true, 1));
-    EXPECT_TRUE(at(true, 1).current_status.empty());
-    ASSERT_FALSE(b->messages.empty());
-    EXPECT_EQ(b->messages.back(), at(true, 1).name + "醒来了！");
+    const struct {
+        int status;
+        const char* message;
+    } cases[] = {{game::kStatusSleep, "醒来了！"}, {game::kStatusConfusion, "恢复了理智！"}};
+    for (const auto& c : cases) {
+        at(true, 1).current_status = {c.status};
+        rolls({0, 100, 0, 0, 0});  // hit, no critical, damage, shaken off
+        useSkill(indexOf(false, 1), skill({game::kSkillTypeAttack}, {30}), indexOf(true, 1));
+        EXPECT_TRUE(at(true, 1).current_status.empty()) << c.message;
+        ASSERT_FALSE(b->messages.empty());
+        EXPECT_EQ(b->messages.back(), at(true, 1).name + c.message);
+    }
 
     rolls({0});
     useSkill(indexOf(false, 1), skill({game::kSkillTypeSleep, game::kSkillTypeAttack}, {100, 30}),

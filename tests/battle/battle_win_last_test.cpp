@@ -157,6 +157,17 @@ TEST_F(BattleWinLastTest, TheTimelineLoopsEvery567SecondsAndRestartsTheMusic) {
     EXPECT_EQ(b->backgroundLayer->getColor(), (engine::Color3B{0, 0, 32}));
     const std::string music = host.audio().currentMusic();
     EXPECT_NE(music.find("last_battle"), std::string::npos) << music;
+    // Steps start at the sums of the waits before them: step 2 at 121.5 s, step 9 at 402 s.
+    const struct {
+        double before, after;
+        int step;
+    } starts[] = {{121.4, 121.7, 2}, {401.9, 402.6, 9}};
+    for (const auto& s : starts) {
+        until(s.before);
+        EXPECT_EQ(b->lastBattleCurrentEffectNo, s.step - 1) << s.before;
+        until(s.after);
+        EXPECT_EQ(b->lastBattleCurrentEffectNo, s.step) << s.after;
+    }
     until(563.0);
     EXPECT_EQ(b->lastBattleCurrentEffectNo, -1);  // the wrap step
     until(564.0);                                 // stopped 1 s into it
