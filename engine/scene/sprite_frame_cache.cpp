@@ -48,6 +48,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return false;
     }
     for (const SheetFrame& f : sheet->frames) {
+        // Drawing a frame beyond its texture would read outside it, or make SDL allocate it.
+        if (!frameFitsTexture(f, texture->getPixelsWide(), texture->getPixelsHigh())) {
+            logf(kLogWarn, "spriteframe", "sheet %s: frame %s lies outside its %dx%d texture",
+                 plist.c_str(), f.name.c_str(), texture->getPixelsWide(), texture->getPixelsHigh());
+            continue;
+        }
         frames_[f.name] =
             SpriteFrame::create(texture, Rect(f.x, f.y, f.width, f.height), f.rotated,
                                 Vec2(f.offsetX, f.offsetY), Size(f.sourceWidth, f.sourceHeight));

@@ -1,5 +1,6 @@
 #include "engine/scene/sprite_frame_sheet.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 
@@ -99,6 +100,30 @@ bool readFrame(const pugi::xml_node& dict, int format, SheetFrame& f) {
     return f.width >= 0 && f.height >= 0;
 }
 
+bool withinLimits(const SheetFrame& f) {
+    auto within = [](float v, float low) {
+        return std::isfinite(v) && v >= low && v <= kSheetMaxCoordinate;
+    };
+    for (float v : {f.x, f.y, f.width, f.height, f.sourceWidth, f.sourceHeight}) {
+        if (!within(v, 0)) {
+            return false;
+        }
+    }
+    return within(f.offsetX, -kSheetMaxCoordinate) && within(f.offsetY, -kSheetMaxCoordinate);
+}
+
+// The metadata's frame format, 0 when there is none; none when it is not 0 to 3.
+std::optional<int> formatOf(const pugi::xml_node& meta) {
+    if (!meta) {
+        return 0;
+    }
+    const double format = std::strtod(valueOf(meta, "format").child_value(), nullptr);
+    if (!(format >= 0 && format <= 3) || format != std::floor(format)) {
+        return std::nullopt;  // also nan
+    }
+    return int(format);
+}
+
 }  // namespace
 
 std::optional<SheetDescription> parseSpriteSheet(std::string_view xml, const std::string& path) {
@@ -116,7 +141,12 @@ std::optional<SheetDescription> parseSpriteSheet(std::string_view xml, const std
     }
     pugi::xml_node meta = valueOf(root, "metadata");
     SheetDescription sheet;
-    int format = meta ? int(numberOf(meta, "format")) : 0;
+    const std::optional<int> format = formatOf(meta);
+    if (!format) {
+        logf(kLogError, kTag, "sheet %s: format %s is not 0 to 3", path.c_str(),
+             valueOf(meta, "format").child_value());
+        return std::nullopt;
+    }
     if (meta) {
         pugi::xml_node name = valueOf(meta, "textureFileName");
         if (!name) {
@@ -127,14 +157,26 @@ std::optional<SheetDescription> parseSpriteSheet(std::string_view xml, const std
     for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
         SheetFrame f;
         f.name = k.child_value();
-        if (!readFrame(k.next_sibling("dict"), format, f)) {
+        if (!readFrame(k.next_sibling("dict"), *format, f)) {
             logf(kLogWarn, kTag, "sheet %s: frame %s has no rectangle", path.c_str(),
+                 f.name.c_str());
+            continue;
+        }
+        if (!withinLimits(f)) {
+            logf(kLogWarn, kTag, "sheet %s: frame %s has numbers out of range", path.c_str(),
                  f.name.c_str());
             continue;
         }
         sheet.frames.push_back(std::move(f));
     }
     return sheet;
+}
+
+bool frameFitsTexture(const SheetFrame& f, int textureWidth, int textureHeight) {
+    const float w = f.rotated ? f.height : f.width;
+    const float h = f.rotated ? f.width : f.height;
+    return f.x >= 0 && f.y >= 0 && f.x + w <= float(textureWidth) &&
+           f.y + h <= float(textureHeight);
 }
 
 }  // namespace engine

@@ -22,7 +22,14 @@ struct SheetDescription {
 };
 
 // Parses an XML property list of a sprite-sheet packer (frame formats 0 to 3). None and a log
-// line when it is not one.
+// line when it is not one or names another format. A frame whose numbers are not finite or lie
+// beyond kSheetMaxCoordinate is left out with a log line.
 std::optional<SheetDescription> parseSpriteSheet(std::string_view xml, const std::string& path);
+
+// The largest texture side, and so the largest position, size and offset of a frame.
+constexpr float kSheetMaxCoordinate = 16384;
+
+// The frame's texels (turned when rotated) lie inside a texture of that pixel size.
+bool frameFitsTexture(const SheetFrame& frame, int textureWidth, int textureHeight);
 
 }  // namespace engine

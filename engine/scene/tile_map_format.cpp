@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -50,6 +52,41 @@ struct Failure {
     std::string reason;
 };
 
+// A quantity of the file and the range it must lie in.
+struct Bound {
+    const char* what;
+    long long value;
+    long long low;
+    long long high;
+};
+
+// The first quantity outside its range, as a failure.
+std::optional<Failure> firstOutOfRange(std::initializer_list<Bound> bounds) {
+    for (const Bound& b : bounds) {
+        if (b.value < b.low || b.value > b.high) {
+            return Failure{std::string(b.what) + " " + std::to_string(b.value) + " is outside " +
+                           std::to_string(b.low) + ".." + std::to_string(b.high)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> checkTileset(const TmxTileset& ts) {
+    auto f = firstOutOfRange({
+        {"first id", ts.firstGid, 0, kTmxMaxTileId},
+        {"tile width", ts.tileWidth, 0, kTmxMaxTilePixels},
+        {"tile height", ts.tileHeight, 0, kTmxMaxTilePixels},
+        {"spacing", ts.spacing, 0, kTmxMaxSpacing},
+        {"margin", ts.margin, 0, kTmxMaxSpacing},
+        {"columns", ts.columns, 0, kTmxMaxColumns},
+        {"tile count", ts.tileCount, 0, kTmxMaxTileId},
+    });
+    if (f) {
+        return Failure{"tileset \"" + ts.name + "\": " + f->reason};
+    }
+    return std::nullopt;
+}
+
 void readTilesetBody(const pugi::xml_node& node, const std::string& ownerPath, TmxTileset& ts) {
     ts.name = node.attribute("name").as_string();
     ts.tileWidth = node.attribute("tilewidth").as_int();
@@ -70,7 +107,7 @@ std::optional<Failure> readTileset(const pugi::xml_node& node, const std::string
     const char* source = node.attribute("source").as_string();
     if (*source == '\0') {
         readTilesetBody(node, mapPath, ts);
-        return std::nullopt;
+        return checkTileset(ts);
     }
     std::string tsxPath = joinPath(directoryOf(mapPath), source);
     std::string text;
@@ -86,10 +123,13 @@ std::optional<Failure> readTileset(const pugi::xml_node& node, const std::string
         return Failure{"tileset " + tsxPath + " has no <tileset>"};
     }
     readTilesetBody(root, tsxPath, ts);
+    if (auto f = checkTileset(ts)) {
+        return Failure{"tileset " + tsxPath + ": " + f->reason};
+    }
     return std::nullopt;
 }
 
-std::optional<Failure> readCsv(std::string_view text, std::vector<uint32_t>& cells) {
+std::optional<Failure> readCsv(std::string_view text, size_t limit, std::vector<uint32_t>& cells) {
     std::string token;
     auto flush = [&]() -> bool {
         if (token.empty()) {
@@ -97,7 +137,7 @@ std::optional<Failure> readCsv(std::string_view text, std::vector<uint32_t>& cel
         }
         char* end = nullptr;
         unsigned long v = std::strtoul(token.c_str(), &end, 10);
-        if (*end != '\0') {
+        if (*end != '\0' || cells.size() >= limit) {
             return false;
         }
         cells.push_back(static_cast<uint32_t>(v));
@@ -119,12 +159,14 @@ std::optional<Failure> readCsv(std::string_view text, std::vector<uint32_t>& cel
     return std::nullopt;
 }
 
-std::optional<Failure> readEncoded(const pugi::xml_node& data, std::vector<uint32_t>& cells) {
+// At most `limit` cells; more are a failure.
+std::optional<Failure> readEncoded(const pugi::xml_node& data, size_t limit,
+                                   std::vector<uint32_t>& cells) {
     std::string encoding = data.attribute("encoding").as_string();
     std::string compression = data.attribute("compression").as_string();
     std::string_view text = data.child_value();
     if (encoding == "csv") {
-        return readCsv(text, cells);
+        return readCsv(text, limit, cells);
     }
     if (encoding == "base64") {
         auto bytes = decodeBase64(text);
@@ -132,7 +174,7 @@ std::optional<Failure> readEncoded(const pugi::xml_node& data, std::vector<uint3
             return Failure{"bad base64 data"};
         }
         if (compression == "zlib" || compression == "gzip") {
-            bytes = inflateBytes(*bytes);
+            bytes = inflateBytes(*bytes, limit * 4);
             if (!bytes) {
                 return Failure{"bad " + compression + " data"};
             }
@@ -141,6 +183,9 @@ std::optional<Failure> readEncoded(const pugi::xml_node& data, std::vector<uint3
         }
         if (bytes->size() % 4 != 0) {
             return Failure{"tile data is not a whole number of ids"};
+        }
+        if (bytes->size() / 4 > limit) {
+            return Failure{"more tile data than cells"};
         }
         for (size_t i = 0; i < bytes->size(); i += 4) {
             const uint8_t* b = bytes->data() + i;
@@ -151,6 +196,9 @@ std::optional<Failure> readEncoded(const pugi::xml_node& data, std::vector<uint3
     }
     if (encoding.empty()) {
         for (pugi::xml_node tile : data.children("tile")) {
+            if (cells.size() >= limit) {
+                return Failure{"more tiles than cells"};
+            }
             cells.push_back(tile.attribute("gid").as_uint());
         }
         return std::nullopt;
@@ -164,10 +212,23 @@ std::optional<Failure> readLayer(const pugi::xml_node& node, TmxLayer& layer) {
     layer.height = node.attribute("height").as_int();
     layer.visible = node.attribute("visible").as_int(1) != 0;
     layer.opacity = node.attribute("opacity").as_float(1.0f);
-    if (auto f = readEncoded(node.child("data"), layer.cells)) {
-        return Failure{"layer \"" + layer.name + "\": " + f->reason};
+    auto fail = [&](const std::string& reason) {
+        return Failure{"layer \"" + layer.name + "\": " + reason};
+    };
+    if (auto f = firstOutOfRange({{"width", layer.width, 0, kTmxMaxMapTiles},
+                                  {"height", layer.height, 0, kTmxMaxMapTiles}})) {
+        return fail(f->reason);
     }
     size_t expected = size_t(layer.width) * size_t(layer.height);
+    if (auto f = readEncoded(node.child("data"), expected, layer.cells)) {
+        return fail(f->reason);
+    }
+    for (uint32_t cell : layer.cells) {
+        if ((cell & ~kTileFlagMask) > kTmxMaxTileId) {
+            return fail("tile id " + std::to_string(cell & ~kTileFlagMask) + " is above " +
+                        std::to_string(kTmxMaxTileId));
+        }
+    }
     if (layer.cells.size() != expected) {
         return Failure{"layer \"" + layer.name + "\" holds " + std::to_string(layer.cells.size()) +
                        " cells, expected " + std::to_string(expected)};
@@ -187,6 +248,24 @@ std::optional<Failure> readMap(const pugi::xml_node& root, const std::string& pa
     map.tileHeight = root.attribute("tileheight").as_int();
     if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0) {
         return Failure{"map or tile size missing"};
+    }
+    if (auto f = firstOutOfRange({{"map width", map.width, 1, kTmxMaxMapTiles},
+                                  {"map height", map.height, 1, kTmxMaxMapTiles},
+                                  {"tile width", map.tileWidth, 1, kTmxMaxTilePixels},
+                                  {"tile height", map.tileHeight, 1, kTmxMaxTilePixels}})) {
+        return f;
+    }
+    // Counted before any layer is decoded: sizes beyond the range count as the range's end.
+    size_t cells = 0;
+    for (pugi::xml_node layer : root.children("layer")) {
+        auto side = [&](const char* name) {
+            return size_t(std::clamp(layer.attribute(name).as_int(), 0, kTmxMaxMapTiles));
+        };
+        cells += side("width") * side("height");
+    }
+    if (cells > kTmxMaxCells) {
+        return Failure{"the layers hold " + std::to_string(cells) + " cells, more than " +
+                       std::to_string(kTmxMaxCells)};
     }
     for (pugi::xml_node child : root.children()) {
         std::string_view kind = child.name();
@@ -270,7 +349,7 @@ std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text) {
     return out;
 }
 
-std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& packed) {
+std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& packed, size_t limit) {
     z_stream zs{};
     // 15 + 32: accept both zlib and gzip headers.
     if (inflateInit2(&zs, 15 + 32) != Z_OK) {
@@ -289,6 +368,10 @@ std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& pac
             break;
         }
         out.insert(out.end(), chunk, chunk + (sizeof(chunk) - zs.avail_out));
+        if (out.size() > limit) {
+            rc = Z_BUF_ERROR;  // a small input may unpack to gigabytes
+            break;
+        }
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             rc = Z_DATA_ERROR;  // input ended before the stream did
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,15 @@ constexpr uint32_t kTileFlipHorizontal = 0x80000000u;
 constexpr uint32_t kTileFlipVertical = 0x40000000u;
 constexpr uint32_t kTileFlipDiagonal = 0x20000000u;
 constexpr uint32_t kTileFlagMask = 0xF0000000u;
+
+// The sizes a map may have; a file outside them is refused whole. They keep every cell and
+// texel position inside int and what the field keeps per cell inside memory.
+constexpr int kTmxMaxMapTiles = 1024;             // map and layer width and height, in tiles
+constexpr int kTmxMaxTilePixels = 512;            // tile width and height
+constexpr int kTmxMaxSpacing = 256;               // a tileset's spacing and margin
+constexpr int kTmxMaxColumns = 4096;              // a tileset's columns
+constexpr uint32_t kTmxMaxTileId = 1u << 20;      // first ids and cell ids, flags masked off
+constexpr size_t kTmxMaxCells = size_t(1) << 22;  // all layers together
 
 struct TmxTileset {
     uint32_t firstGid = 1;
@@ -51,12 +61,16 @@ struct TmxMap {
 using TmxFileReader = std::function<bool(const std::string& path, std::string& out)>;
 
 // Parses an orthogonal map. `path` is the map's own path, used for relative tileset and image
-// names. Failures give none and one log line naming the file and the reason.
+// names. Failures give none and one log line naming the file and the reason. A map it gives
+// keeps the limits above, spacing and margin at 0 or more and tile sizes at 1 or more (a
+// tileset's 0 means the map's).
 std::optional<TmxMap> parseTmxMap(std::string_view xml, const std::string& path,
                                   const TmxFileReader& read);
 
 // Tile data decoders, exposed for the loader's tests.
 std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text);
-std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& packed);  // zlib/gzip
+// zlib or gzip; none when the data is bad or would inflate to more than `limit` bytes.
+std::optional<std::vector<uint8_t>> inflateBytes(const std::vector<uint8_t>& packed,
+                                                 size_t limit = SIZE_MAX);
 
 }  // namespace engine
