@@ -1,10 +1,15 @@
 # make run: install what is missing, build the game and the sample content, start it.
-# make test: the same set-up, then every test through CTest with ASan and UBSan.
+# make test: the same set-up, then every test through CTest with ASan and UBSan, and every fuzz
+#   target once over its seed, corpus and regression inputs.
+# make fuzz: builds the fuzz targets (clang) and fuzzes each for FUZZ_SECONDS (default 60),
+#   four at a time; one target longer: make fuzz TARGETS=script FUZZ_SECONDS=3600
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps run build test bench format clean
+.PHONY: deps run build test fuzz fuzz-build bench format clean
 
 deps:
 	bash scripts/install-deps
@@ -21,10 +26,21 @@ run: build
 $(TEST_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCROWNBAND_SANITIZE=ON -DCROWNBAND_BENCH=OFF
 
-test: deps $(TEST_DIR)/build.ninja
+test: deps $(TEST_DIR)/build.ninja fuzz-build
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+$(FUZZ_DIR)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCROWNBAND_FUZZ=ON -DCROWNBAND_TESTS=OFF -DCROWNBAND_BENCH=OFF
+
+fuzz-build: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
+	cd $(FUZZ_DIR) && bash ../../fuzz/run.sh fuzz $(FUZZ_SECONDS) $(TARGETS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCROWNBAND_TESTS=OFF
