@@ -1,6 +1,8 @@
 #include "host/replay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <istream>
 #include <sstream>
 
 #include "engine/director/touch_dispatcher.h"
@@ -8,8 +10,57 @@
 
 namespace host {
 
-bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std::string& error) {
-    std::istringstream lines(text);
+namespace {
+
+// Reads one event line; an empty result means it is good.
+std::string parseLine(const std::string& line, ReplayEvent& e) {
+    std::istringstream in(line);
+    std::string kind;
+    if (!(in >> e.time) || !std::isfinite(e.time)) {
+        return "no time";
+    }
+    if (e.time < 0) {
+        return "negative time";
+    }
+    in >> kind;
+    bool ok = true;
+    if (kind == "tap") {
+        e.kind = ReplayEvent::Kind::Tap;
+        ok = bool(in >> e.from.x >> e.from.y);
+        e.to = e.from;
+    } else if (kind == "drag") {
+        e.kind = ReplayEvent::Kind::Drag;
+        ok = bool(in >> e.from.x >> e.from.y >> e.to.x >> e.to.y >> e.frames);
+        if (ok && (e.frames < 1 || e.frames > kMaxDragFrames)) {
+            return "FRAMES must be 1 to " + std::to_string(kMaxDragFrames);
+        }
+    } else if (kind == "text") {
+        e.kind = ReplayEvent::Kind::Text;
+        std::getline(in >> std::ws, e.text);
+        if (!e.text.empty() && e.text.back() == '\r') {
+            e.text.pop_back();
+        }
+        return "";
+    } else if (kind == "return") {
+        e.kind = ReplayEvent::Kind::Return;
+    } else {
+        ok = false;
+    }
+    if (!ok || !std::isfinite(e.from.x) || !std::isfinite(e.from.y) || !std::isfinite(e.to.x) ||
+        !std::isfinite(e.to.y)) {
+        return "cannot read \"" + line + "\"";
+    }
+    std::string junk;
+    if (in >> junk) {
+        return "unexpected \"" + junk + "\" after the event";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool parseReplay(std::istream& lines, std::vector<ReplayEvent>& events, std::string& error) {
+    std::vector<ReplayEvent> parsed;
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
@@ -18,64 +69,34 @@ bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std:
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }
-        std::istringstream in(line);
         ReplayEvent e;
-        std::string kind;
-        if (!(in >> e.time)) {
-            error = "line " + std::to_string(number) + ": no time";
+        if (std::string why = parseLine(line, e); !why.empty()) {
+            error = "line " + std::to_string(number) + ": " + why;
             return false;
         }
-        in >> kind;
-        bool ok = true;
-        if (kind == "tap") {
-            e.kind = ReplayEvent::Kind::Tap;
-            ok = bool(in >> e.from.x >> e.from.y);
-            e.to = e.from;
-        } else if (kind == "drag") {
-            e.kind = ReplayEvent::Kind::Drag;
-            ok = bool(in >> e.from.x >> e.from.y >> e.to.x >> e.to.y >> e.frames) && e.frames > 0;
-        } else if (kind == "text") {
-            e.kind = ReplayEvent::Kind::Text;
-            std::getline(in >> std::ws, e.text);
-            if (!e.text.empty() && e.text.back() == '\r') {
-                e.text.pop_back();
-            }
-        } else if (kind == "return") {
-            e.kind = ReplayEvent::Kind::Return;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
-            return false;
-        }
-        events.push_back(e);
+        parsed.push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(),
+    std::stable_sort(parsed.begin(), parsed.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
+    events.insert(events.end(), std::make_move_iterator(parsed.begin()),
+                  std::make_move_iterator(parsed.end()));
     return true;
+}
+
+bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std::string& error) {
+    std::istringstream in(text);
+    return parseReplay(in, events, error);
 }
 
 ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events) : events_(std::move(events)) {}
 
-void ReplayPlayer::schedule(const ReplayEvent& e) {
-    // Gestures queued behind the ones still running.
-    size_t start = frames_.size();
-    int moves = e.kind == ReplayEvent::Kind::Drag ? e.frames : 0;
-    frames_.resize(start + moves + 2);
-    frames_[start].push_back({Phase::Began, e.from});
-    for (int i = 1; i <= moves; ++i) {
-        float f = float(i) / float(moves);
-        frames_[start + i].push_back({Phase::Moved, e.from + (e.to - e.from) * f});
-    }
-    frames_[start + moves + 1].push_back({Phase::Ended, e.to});
-}
-
 void ReplayPlayer::beforeFrame(double time, engine::TouchDispatcher& touches) {
     while (next_ < events_.size() && events_[next_].time <= time + 1e-9) {
-        const ReplayEvent& e = events_[next_++];
+        const size_t index = next_++;
+        const ReplayEvent& e = events_[index];
         if (e.kind == ReplayEvent::Kind::Tap || e.kind == ReplayEvent::Kind::Drag) {
-            schedule(e);
+            // Queued behind the gestures still running.
+            gestures_.push_back({index});
         } else if (textSink_) {
             textSink_(e.text, e.kind == ReplayEvent::Kind::Return);
         } else {
@@ -83,23 +104,24 @@ void ReplayPlayer::beforeFrame(double time, engine::TouchDispatcher& touches) {
                          e.kind == ReplayEvent::Kind::Return ? "return" : e.text.c_str());
         }
     }
-    if (frames_.empty()) {
+    if (gestures_.empty()) {
         return;
     }
-    for (const Step& s : frames_.front()) {
-        switch (s.phase) {
-            case Phase::Began:
-                touches.queueBegan(s.at);
-                break;
-            case Phase::Moved:
-                touches.queueMoved(s.at);
-                break;
-            case Phase::Ended:
-                touches.queueEnded(s.at);
-                break;
-        }
+    // One touch step per frame: the press, the moves of a drag, the release.
+    Gesture& g = gestures_.front();
+    const ReplayEvent& e = events_[g.event];
+    const int moves = e.kind == ReplayEvent::Kind::Drag ? e.frames : 0;
+    if (g.step == 0) {
+        touches.queueBegan(e.from);
+    } else if (g.step <= moves) {
+        float f = float(g.step) / float(moves);
+        touches.queueMoved(e.from + (e.to - e.from) * f);
+    } else {
+        touches.queueEnded(e.to);
     }
-    frames_.pop_front();
+    if (++g.step > moves + 1) {
+        gestures_.pop_front();
+    }
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ namespace host {
 // bottom-left):
 //   T tap X Y                   press, release on the next frame
 //   T drag X1 Y1 X2 Y2 FRAMES   press at the first point, move to the second over FRAMES
-//                               frames, release there
+//                               frames (1 to kMaxDragFrames), release there
 //   T text STRING               text typed into the focused edit box (the rest of the line)
 //   T return                    the text input's return key
+// Times are finite and not negative; anything after an event's last field is an error. A
+// gesture that starts while another still runs follows it.
 struct ReplayEvent {
     enum class Kind { Tap, Drag, Text, Return };
     double time = 0;
@@ -30,7 +33,12 @@ struct ReplayEvent {
     std::string text;
 };
 
-// False with `error` naming the line when a line is malformed.
+// One minute of frames at 60 per second: longer drags are typing mistakes, and the bound keeps
+// a drag's cost independent of the number written in the file.
+inline constexpr int kMaxDragFrames = 3600;
+
+// False with `error` naming the line when a line is malformed; `events` then holds nothing new.
+bool parseReplay(std::istream& in, std::vector<ReplayEvent>& events, std::string& error);
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std::string& error);
 
 // Feeds due events to the touch dispatcher frame by frame; text goes to a sink.
@@ -42,19 +50,18 @@ class ReplayPlayer {
     void setTextSink(TextSink sink) { textSink_ = std::move(sink); }
     // Call once before each frame with the simulated time at which that frame starts.
     void beforeFrame(double time, engine::TouchDispatcher& touches);
-    bool finished() const { return next_ >= events_.size() && frames_.empty(); }
+    bool finished() const { return next_ >= events_.size() && gestures_.empty(); }
 
   private:
-    enum class Phase { Began, Moved, Ended };
-    struct Step {
-        Phase phase;
-        engine::Vec2 at;
+    // A tap or drag waiting or under way; its touch steps are worked out frame by frame.
+    struct Gesture {
+        size_t event;  // index into events_
+        int step = 0;  // 0 press, 1..moves move, moves + 1 release
     };
-    void schedule(const ReplayEvent& e);
 
     std::vector<ReplayEvent> events_;
     size_t next_ = 0;
-    std::deque<std::vector<Step>> frames_;  // touch steps for this frame and the next ones
+    std::deque<Gesture> gestures_;
     TextSink textSink_;
 };
 

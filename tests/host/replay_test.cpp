@@ -36,14 +36,45 @@ TEST(Replay, ParsesEventsSortedByTimeAndSkipsComments) {
     EXPECT_EQ(events[3].kind, ReplayEvent::Kind::Return);
 }
 
-TEST(Replay, NamesTheLineOfAMalformedEvent) {
-    const char* bad[] = {"tap 1 2\n", "1 tap 1\n", "1 drag 0 0 1 1 0\n", "1 jump\n"};
-    for (const char* text : bad) {
+TEST(Replay, NamesTheLineAndTheReasonOfAMalformedEvent) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"tap 1 2", "no time"},
+        {"1 tap 1", "cannot read"},
+        {"1 jump", "cannot read"},
+        {"-0.5 tap 1 2", "negative time"},
+        {"nan tap 1 2", "no time"},
+        {"1 drag 0 0 1 1 0", "FRAMES must be 1 to 3600"},
+        {"1 drag 0 0 10 10 3601", "FRAMES must be 1 to 3600"},
+        {"1 drag 0 0 10 10 2000000000", "FRAMES must be 1 to 3600"},
+        {"1 tap 1 2 3", "unexpected \"3\""},
+        {"1 tap 1 2x", "unexpected \"x\""},
+        {"1 drag 0 0 1 1 5 # slow", "unexpected \"#\""},
+        {"1 return now", "unexpected \"now\""},
+    };
+    for (const Case& c : cases) {
         std::vector<ReplayEvent> events;
         std::string error;
-        EXPECT_FALSE(host::parseReplay(std::string("# ok\n") + text, events, error)) << text;
-        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+        EXPECT_FALSE(
+            host::parseReplay(std::string("# ok\n0 tap 1 1\n") + c.line + "\n", events, error))
+            << c.line;
+        EXPECT_NE(error.find("line 3: "), std::string::npos) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << ": " << error;
+        // Nothing of a rejected file is kept, not even its good lines.
+        EXPECT_TRUE(events.empty()) << c.line;
     }
+}
+
+TEST(Replay, AcceptsTheLongestDragAndTrailingSpace) {
+    std::vector<ReplayEvent> events;
+    std::string error;
+    ASSERT_TRUE(host::parseReplay("0 drag 0 0 10 10 3600  \r\n1 tap 2 3\t\n", events, error))
+        << error;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].frames, 3600);
 }
 
 // The player turns a tap into a press and a release on the next frame, and hands text to its sink.
@@ -80,3 +111,46 @@ TEST(Replay, PlaysTapsAsTouchesAndTextThroughTheSink) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records every touch step the dispatcher delivers as "phase x,y".
+struct TouchLog {
+    explicit TouchLog(testing_support::EngineHarness& h) {
+        auto* listener = engine::TouchListener::create();
+        auto put = [this](const char* phase, engine::Touch* t) {
+            seen.push_back(std::string(phase) + " " + std::to_string(int(t->getLocation().x)) +
+                           "," + std::to_string(int(t->getLocation().y)));
+        };
+        listener->onTouchBegan = [put](engine::Touch* t) {
+            put("began", t);
+            return true;
+        };
+        listener->onTouchMoved = [put](engine::Touch* t) { put("moved", t); };
+        listener->onTouchEnded = [put](engine::Touch* t) { put("ended", t); };
+        h.director().getTouchDispatcher().addListener(listener, h.scene());
+    }
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+// A drag moves in equal steps, one per frame, and a tap due while it runs waits for its release.
+TEST(Replay, PlaysADragStepByStepAndQueuesATapBehindIt) {
+    testing_support::EngineHarness h;
+    TouchLog log(h);
+    std::vector<ReplayEvent> events;
+    std::string error;
+    ASSERT_TRUE(host::parseReplay("0 drag 0 0 40 80 4\n0.02 tap 7 9\n", events, error)) << error;
+    host::ReplayPlayer player(std::move(events));
+    double time = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        player.beforeFrame(time, h.director().getTouchDispatcher());
+        h.stepFrames(1);
+        time += 1.0 / 60;
+    }
+    EXPECT_EQ(log.seen,
+              (std::vector<std::string>{"began 0,0", "moved 10,20", "moved 20,40", "moved 30,60",
+                                        "moved 40,80", "ended 40,80", "began 7,9", "ended 7,9"}));
+    EXPECT_TRUE(player.finished());
+}
