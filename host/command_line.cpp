@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace host {
 
@@ -10,6 +11,18 @@ bool parseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && *end == '\0' && out >= 0;
+}
+
+// Relative to the folder the host was started in, once, so that no later lookup can read a
+// path relative to something else.
+void makeAbsolute(std::string& path) {
+    std::error_code ec;
+    if (!path.empty()) {
+        std::string absolute = std::filesystem::absolute(path, ec).lexically_normal().string();
+        if (!ec) {
+            path = absolute;
+        }
+    }
 }
 
 }  // namespace
@@ -67,6 +80,12 @@ bool parseCommandLine(int argc, char** argv, const std::string& defaultAssets, H
             error = "unknown option " + arg;
             return false;
         }
+    }
+    for (std::string* path : {&options.assets, &options.dataDir, &options.replay}) {
+        makeAbsolute(*path);
+    }
+    for (ScreenshotRequest& shot : options.screenshots) {
+        makeAbsolute(shot.file);
     }
     return true;
 }

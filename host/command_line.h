@@ -19,7 +19,8 @@ struct HostOptions {
     double seconds = 0;  // 0: run until the window closes (headless: until the last screenshot)
 };
 
-// Parses the command line; false with `error` set on an unknown or malformed option.
+// Parses the command line; false with `error` set on an unknown or malformed option. Paths come
+// back absolute, resolved against the current folder.
 bool parseCommandLine(int argc, char** argv, const std::string& defaultAssets, HostOptions& options,
                       std::string& error);
 const char* usageText();

@@ -32,7 +32,9 @@ FileUtils& FileUtils::instance() {
 }
 
 void FileUtils::setAssetRoot(const std::string& root) {
-    root_ = withSlash(root);
+    // Absolute, so that a resolved name passes unchanged wherever it is handed on.
+    std::error_code ec;
+    root_ = root.empty() ? "" : withSlash(fs::absolute(root, ec).lexically_normal().string());
     found_.clear();
 }
 
@@ -79,9 +81,13 @@ bool FileUtils::isFileExist(const std::string& name) const {
 }
 
 FileData FileUtils::getDataFromFile(const std::string& name) const {
-    FileData data;
     std::string path = fullPathForFilename(name);
-    if (path.empty() || !isRegularFile(path)) {
+    return path.empty() ? FileData{} : readFile(path);
+}
+
+FileData FileUtils::readFile(const std::string& path) {
+    FileData data;
+    if (!isRegularFile(path)) {
         return data;
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");

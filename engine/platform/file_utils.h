@@ -19,7 +19,7 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    // Folder the assets are installed in; relative search entries hang below it.
+    // Folder the assets are installed in (kept absolute); relative search entries hang below it.
     void setAssetRoot(const std::string& root);
     const std::string& assetRoot() const { return root_; }
 
@@ -31,6 +31,8 @@ class FileUtils {
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     FileData getDataFromFile(const std::string& name) const;
+    // Reads exactly `path`, searching nothing: for paths the search already resolved.
+    static FileData readFile(const std::string& path);
 
     // Always ends with "/"; the folder is created when missing.
     void setWritablePath(const std::string& path);

@@ -27,7 +27,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(path); it != textures_.end()) {
         return it->second.get();
     }
-    FileData data = files.getDataFromFile(path);
+    FileData data = FileUtils::readFile(path);
     if (!data.ok) {
         logf(kLogWarn, "texture", "image %s cannot be read", path.c_str());
         return nullptr;

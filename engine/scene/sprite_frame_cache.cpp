@@ -22,7 +22,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (loadedSheets_.count(path)) {
         return true;
     }
-    FileData data = files.getDataFromFile(path);
+    FileData data = FileUtils::readFile(path);
     if (!data.ok) {
         logf(kLogWarn, "spriteframe", "sheet %s cannot be read", path.c_str());
         return false;

@@ -57,13 +57,13 @@ TileMap* TileMap::create(const std::string& file) {
         logf(kLogError, "tilemap", "map %s not found", file.c_str());
         return nullptr;
     }
-    FileData data = files.getDataFromFile(path);
+    FileData data = FileUtils::readFile(path);
     if (!data.ok) {
         logf(kLogError, "tilemap", "map %s cannot be read", path.c_str());
         return nullptr;
     }
-    TmxFileReader read = [&files](const std::string& p, std::string& out) {
-        FileData d = files.getDataFromFile(p);
+    TmxFileReader read = [](const std::string& p, std::string& out) {
+        FileData d = FileUtils::readFile(p);
         out.assign(d.bytes.begin(), d.bytes.end());
         return d.ok;
     };

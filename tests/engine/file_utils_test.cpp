@@ -103,6 +103,20 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAsBytes) {
     EXPECT_FALSE(files().getDataFromFile(dir_ + "/root").ok) << "a folder is no file";
 }
 
+// A root given relative to the current folder resolves to absolute paths, so a cache that hands a
+// resolved path on (textures, sheets, maps) reads that file and does not look it up again.
+TEST_F(FileUtilsTest, ARelativeRootResolvesToPathsThatReadBack) {
+    put("root/image/menus/title.png", "t");
+    files().setAssetRoot(fs::relative(dir_ + "/root", fs::current_path()).string());
+    files().setSearchPaths({"image"});
+    EXPECT_EQ(files().assetRoot(), dir_ + "/root/");
+    const std::string path = files().fullPathForFilename("menus/title.png");
+    EXPECT_EQ(path, dir_ + "/root/image/menus/title.png");
+    EXPECT_EQ(files().getDataFromFile(path).bytes, (engine::Bytes{'t'}));
+    EXPECT_EQ(engine::FileUtils::readFile(path).bytes, (engine::Bytes{'t'}));
+    EXPECT_FALSE(engine::FileUtils::readFile("menus/title.png").ok) << "readFile searches nothing";
+}
+
 TEST_F(FileUtilsTest, WritablePathEndsWithASlashAndIsCreated) {
     files().setWritablePath(dir_ + "/deep/er/data");
     EXPECT_EQ(files().getWritablePath(), dir_ + "/deep/er/data/");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,22 @@ TEST(CommandLine, ReadsEveryOptionAndRepeatedScreenshots) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.assets, "/a");
-    EXPECT_EQ(o.replay, "r.txt");
+    const std::filesystem::path here = std::filesystem::current_path();
+    EXPECT_EQ(o.replay, (here / "r.txt").string());
     ASSERT_EQ(o.screenshots.size(), 2u);
     EXPECT_DOUBLE_EQ(o.screenshots[1].seconds, 2.5);
-    EXPECT_EQ(o.screenshots[1].file, "dir/two.png");
+    EXPECT_EQ(o.screenshots[1].file, (here / "dir/two.png").string());
     EXPECT_DOUBLE_EQ(o.seconds, 4);
+}
+
+// Every path is fixed against the starting folder once, so later lookups never resolve it again.
+TEST(CommandLine, MakesRelativePathsAbsolute) {
+    host::HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--assets", "assets", "--data-dir", "./saves/../data"}, o, error)) << error;
+    const std::filesystem::path here = std::filesystem::current_path();
+    EXPECT_EQ(o.assets, (here / "assets").string());
+    EXPECT_EQ(o.dataDir, (here / "data").string());
 }
 
 TEST(CommandLine, DefaultsToTheBuiltAssetsAndAWindow) {
