@@ -84,6 +84,20 @@ bool holdsJournal(const std::string& dir) {
     return false;
 }
 
+// What an interrupted replaceFile left beside its target: never complete, never read.
+void removeInterruptedWrites() {
+    for (const std::string& dir : {DataBase::tmpDir(), DataBase::saveDir()}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (entry.path().extension() == ".new" && !entry.is_directory(ec)) {
+                engine::logf(engine::kLogInfo, kTag, "removing the unfinished %s",
+                             entry.path().c_str());
+                removeFile(entry.path().string());
+            }
+        }
+    }
+}
+
 // The master database as shipped, copied out of the assets and unscrambled.
 void extractMaster() {
     engine::FileData asset = engine::FileUtils::instance().getDataFromFile(kMaster);
@@ -187,6 +201,7 @@ int DataBase::init() {
     }
     ++depth;
     initDbDir();
+    removeInterruptedWrites();
     const bool firstRun = !exists(savePath(slotName(0))) && !exists(tmpPath(kWorkingSave)) &&
                           !exists(tmpPath(kGlobal));
     if (firstRun) {

@@ -105,6 +105,27 @@ TEST_F(DataBaseFiles, KilledInTheBackgroundBeforeSlotZeroLosesNothing) {
     EXPECT_EQ(entries(DataBase::saveDir()), Names{"gl"});
 }
 
+// A write killed before its rename leaves "<target>.new"; the next start removes every one of
+// them and keeps the files they were meant to replace.
+TEST_F(DataBaseFiles, StartUpRemovesUnfinishedWritesAndKeepsTheirTargets) {
+    DataBase::init();
+    ASSERT_TRUE(DataBase::saveDbFile(1));
+    const engine::Bytes slot = dbtest::readBytes(save("1"));
+    DataBase::doBackgroundProcess();
+    for (const std::string& leftover : {save("1.new"), save("gl.new"), save("back.new")}) {
+        dbtest::writeBytes(leftover, {'h', 'a', 'l', 'f'});
+    }
+    fs::create_directories(DataBase::tmpDir());
+    dbtest::writeBytes(tmp("main_org.new"), {'x'});
+    dbtest::writeBytes(save("notes.newer"), {'k'});
+
+    resetStatics();
+    DataBase::init();
+    EXPECT_EQ(entries(DataBase::tmpDir()), kForegroundTmp);
+    EXPECT_EQ(entries(DataBase::saveDir()), (Names{"gl", "1", "notes.newer"}));
+    EXPECT_EQ(dbtest::readBytes(save("1")), slot);
+}
+
 TEST_F(DataBaseFiles, DiedInTheForegroundKeepsThePlainWorkingSave) {
     DataBase::init();
     setHeroName("还在");
