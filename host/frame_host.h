@@ -36,6 +36,9 @@ class FrameHost {
     void drawAndPresent();
     // Draws the running scene and returns the frame as shown.
     engine::PixelImage capture();
+    // The game's background step (its files scrambled), as minimising runs it; once, however
+    // often it is asked. Quitting goes through it so the data folder rests scrambled.
+    void enterBackground() { setBackground(true); }
 
   private:
     void layoutFrame();

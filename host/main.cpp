@@ -3,9 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/director/application.h"
@@ -15,9 +13,12 @@
 #include "engine/render/font_cache.h"
 #include "engine/render/png_writer.h"
 #include "game/core/entry_hook.h"
+#include "host/asset_check.h"
 #include "host/command_line.h"
+#include "host/data_folder.h"
 #include "host/desktop_services.h"
 #include "host/frame_host.h"
+#include "host/quit_signals.h"
 #include "host/replay.h"
 
 namespace {
@@ -38,10 +39,8 @@ bool loadReplay(const std::string& file, std::vector<host::ReplayEvent>& events)
         std::fprintf(stderr, "crownband: cannot read the replay %s\n", file.c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!host::parseReplay(text.str(), events, error)) {
+    if (!host::parseReplay(in, events, error)) {
         std::fprintf(stderr, "crownband: replay %s: %s\n", file.c_str(), error.c_str());
         return false;
     }
@@ -57,6 +56,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crownband: %s\n%s", error.c_str(), host::usageText());
         return 2;
     }
+    host::catchQuitSignals();
     std::vector<host::ReplayEvent> events;
     if (!options.replay.empty() && !loadReplay(options.replay, events)) {
         return 2;
@@ -65,7 +65,17 @@ int main(int argc, char** argv) {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setAssetRoot(options.assets);
     files.setSearchPaths({"image"});
-    files.setWritablePath(writableFolder(options.dataDir));
+    if (!host::checkAssetRoot(error)) {
+        std::fprintf(stderr, "crownband: %s\n", error.c_str());
+        return 1;
+    }
+    host::DataFolderCheck data = host::prepareDataFolder(writableFolder(options.dataDir));
+    if (!data.message.empty()) {
+        std::fprintf(stderr, "crownband: %s\n", data.message.c_str());
+    }
+    if (!data.ok) {
+        return 1;
+    }
     engine::FontCache::instance().setFallbackFont("fonts/misaki_gothic.ttf");
 
     host::FrameHost frames;
@@ -96,7 +106,7 @@ int main(int argc, char** argv) {
     std::vector<bool> taken(options.screenshots.size(), false);
     double time = 0;
     uint64_t last = SDL_GetTicks64();
-    while (!director.hasEnded() && (limit <= 0 || time < limit - 1e-9)) {
+    while (!director.hasEnded() && !host::quitSignalled() && (limit <= 0 || time < limit - 1e-9)) {
         if (!frames.pumpEvents()) {
             break;
         }
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < options.screenshots.size(); ++i) {
             if (!taken[i] && time >= options.screenshots[i].seconds - 1e-9) {
                 taken[i] = true;
-                std::string file = std::filesystem::absolute(options.screenshots[i].file).string();
+                const std::string& file = options.screenshots[i].file;
                 if (engine::writePng(file, frames.capture())) {
                     std::printf("crownband: screenshot at %.2f s written to %s\n", time,
                                 file.c_str());
@@ -127,6 +137,8 @@ int main(int argc, char** argv) {
         }
         frames.drawAndPresent();
     }
+    // However the run ends, the files are left as in the background: scrambled.
+    frames.enterBackground();
     director.reset();
     crownband_library_unloaded();
     return 0;
