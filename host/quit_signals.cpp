@@ -21,6 +21,9 @@ void catchQuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
+    // A second signal finds the default again, so a host stuck inside a frame can still be
+    // stopped.
+    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (int sig : {SIGTERM, SIGINT}) {
         sigaction(sig, &action, nullptr);
