@@ -23,6 +23,14 @@ Label* Label::create(const std::string& text, const std::string& fontFile, float
     });
 }
 
+Label* Label::createWithoutFont(const std::string& text, float fontSize) {
+    return autoreleaseIfInit(new Label(), [&](Label& label) {
+        label.fontSize_ = fontSize;
+        label.setString(text);
+        return true;
+    });
+}
+
 Label::Label() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }

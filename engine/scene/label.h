@@ -20,6 +20,9 @@ class Label : public Node {
     static Label* create(const std::string& text, const std::string& fontFile, float fontSize,
                          const Size& dimensions = Size(),
                          TextAlignment alignment = TextAlignment::Left);
+    // A label with no font at all: it keeps its text and letters but measures (0, 0) and draws
+    // nothing. For callers that must always get a label, even when the fallback is missing.
+    static Label* createWithoutFont(const std::string& text, float fontSize);
 
     Label();
     bool initWithText(const std::string& text, const std::string& fontFile, float fontSize,

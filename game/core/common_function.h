@@ -149,6 +149,7 @@ class CommonFunction {
 
     // TrueType labels as large as their text: general and Chinese text in the game's gothic
     // font, Latin letters and numbers in its alphabet font. The caller places and adds them.
+    // Always a label: without any usable font it measures (0, 0) and shows nothing.
     static engine::Label* createLabel(const std::string& text, float fontSize);
     static engine::Label* createAlphabetLabel(const std::string& text, float fontSize);
     // The text in the sprite digits of `style` ("font_075"), drawn into one sprite; none when

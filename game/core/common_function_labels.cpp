@@ -44,14 +44,23 @@ uint8_t clampChannel(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
 
+// Never none: the engine falls back to its fallback font (with a log line), and when even
+// that is missing the label has no font and shows nothing, so that no caller needs a check.
+engine::Label* createLabelInFont(const std::string& text, const char* font, float fontSize) {
+    if (engine::Label* label = engine::Label::create(text, font, fontSize)) {
+        return label;
+    }
+    return engine::Label::createWithoutFont(text, fontSize);
+}
+
 }  // namespace
 
 engine::Label* CommonFunction::createLabel(const std::string& text, float fontSize) {
-    return engine::Label::create(text, kGothicFont, fontSize);
+    return createLabelInFont(text, kGothicFont, fontSize);
 }
 
 engine::Label* CommonFunction::createAlphabetLabel(const std::string& text, float fontSize) {
-    return engine::Label::create(text, kAlphabetFont, fontSize);
+    return createLabelInFont(text, kAlphabetFont, fontSize);
 }
 
 engine::Sprite* CommonFunction::createNumberLabel(const std::string& text,

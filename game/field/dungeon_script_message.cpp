@@ -148,13 +148,27 @@ void Dungeon::effectTextEnd() {
 void Dungeon::effectTextSkip() {
     unschedule(&Dungeon::effectTextTick);
     isSkipping_ = true;
-    if (getChildByTag(kTagMessageWindow) == nullptr) {
-        effectTextEnd();
-        return;
+    auto* window = getChildByTag<Window>(kTagMessageWindow);
+    // The rest of the page goes onto each line in one step: typed letter by letter, every
+    // letter would lay its whole line out again.
+    engine::Node* content = window ? window->getContentNode() : nullptr;
+    while (content != nullptr && typingNext_ < typingChars_.size()) {
+        auto* line = content->getChildByTag<engine::Label>(kTagMessageLine + typingLine_);
+        if (line == nullptr) {
+            break;
+        }
+        std::string rest;
+        while (typingNext_ < typingChars_.size()) {
+            const std::string& character = typingChars_[typingNext_++];
+            rest += character;
+            if (character == "\n" || character == "\r") {
+                ++typingLine_;
+                break;
+            }
+        }
+        line->setString(line->getString() + rest);
     }
-    while (isTyping_) {
-        effectTextTick(typingInterval_);
-    }
+    effectTextEnd();
 }
 
 void Dungeon::enableIsEventMessage() {

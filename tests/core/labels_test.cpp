@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu_item.h"
 #include "game/core/common_function.h"
+#include "tests/support/partial_assets.h"
 #include "tests/support/test_host.h"
 
 namespace game {
@@ -121,6 +122,30 @@ TEST_F(LabelsTest, LabelsUseTheTwoGameFontsAndTheOutlineHelper) {
     EXPECT_EQ(latin->getOutlineWidth(), 2);
     EXPECT_EQ(latin->getOutlineColor(), engine::Color4B(0, 0, 0, 255));
     CommonFunction::updateShadow(nullptr, "x");  // harmless
+}
+
+TEST(LabelsWithoutFonts, EveryLabelIsMadeOnTheFallbackOrWithoutAnyFont) {
+    const struct {
+        std::vector<std::string> leftOut;
+        bool shown;  // the labels have a font and take room
+    } cases[] = {
+        {{"image/fonts/53SeedExtended.ttf"}, true},  // the alphabet falls back to the gothic
+        {{"image/fonts"}, false},
+    };
+    for (const auto& c : cases) {
+        testing_support::PartialAssets assets(c.leftOut);
+        TestHost::Options options;
+        options.assets = assets.root();
+        TestHost host(options);
+        for (engine::Label* label : {CommonFunction::createLabel("你的名字是", 16),
+                                     CommonFunction::createAlphabetLabel("Lv.", 16)}) {
+            ASSERT_NE(label, nullptr) << c.leftOut[0];
+            EXPECT_FALSE(label->getString().empty());
+            EXPECT_EQ(label->getContentSize().width > 0, c.shown) << c.leftOut[0];
+            label->setString("GET MONEY");
+            EXPECT_EQ(label->getContentSize().height > 0, c.shown) << c.leftOut[0];
+        }
+    }
 }
 
 TEST_F(LabelsTest, NumberIsOneSpriteAsWideAsItsGlyphs) {

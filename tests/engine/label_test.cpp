@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "render_fixture.h"
 
 namespace {
@@ -88,6 +90,40 @@ TEST(TextLayout, BreaksBetweenWideCharactersAtSpacesAndInsideOverlongWords) {
     // The hanging space does not widen its line.
     params.wrapWidth = 40;
     EXPECT_EQ(engine::layoutText(U"ab cd efg", params).lineWidths[0], 20);
+}
+
+TEST(TextLayout, MeasuresEachLetterAtMostTwiceSoLayingOutIsLinear) {
+    // Once where it first goes, once more when a wrap carries it to the next line.
+    size_t measured = 0;
+    engine::TextLayoutParams params;
+    params.lineHeight = 12;
+    params.advance = [&](char32_t, char32_t c) {
+        ++measured;
+        return c >= 0x2E80 ? 20.0f : 10.0f;
+    };
+    const struct {
+        std::string unit;
+        float wrap;
+    } cases[] = {
+        {"银冠旅团", 300},
+        {"ab cd efg ", 300},
+        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn ", 300},  // words wider than the line
+        {"x abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrst", 300},
+        {"ab\n", 300},
+        {"ab cd", 0},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        while (text.size() < 60000) {
+            text += c.unit;
+        }
+        const std::u32string codes = engine::decodeUtf8(text);
+        params.wrapWidth = c.wrap;
+        measured = 0;
+        const engine::TextLayout layout = engine::layoutText(codes, params);
+        EXPECT_EQ(layout.lineWidths.size() > 1, c.wrap > 0) << c.unit;
+        EXPECT_LE(measured, 2 * codes.size()) << c.unit;
+    }
 }
 
 TEST(TextLayout, AlignmentShiftsEachLineInsideTheBox) {
@@ -201,6 +237,15 @@ TEST_F(LabelTest, MissingFontsFallBackWithALogLine) {
     engine::FontCache::instance().setFallbackFont("fonts/also_absent.ttf");
     EXPECT_EQ(Label::create("字", "fonts/absent.ttf", 16), nullptr);
     EXPECT_EQ(takeLogs().size(), 1u);
+    // A label made without a font keeps its text and takes no room.
+    Label* bare = Label::createWithoutFont("字a", 16);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getString(), "字a");
+    EXPECT_EQ(bare->getLetterCount(), 2u);
+    EXPECT_EQ(bare->getContentSize().width, 0);
+    EXPECT_EQ(bare->getContentSize().height, 0);
+    bare->setString("更长的文字");
+    EXPECT_EQ(bare->getContentSize().width, 0);
 }
 
 }  // namespace

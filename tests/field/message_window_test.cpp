@@ -168,4 +168,26 @@ TEST_F(MessageWindow, LooksLikeAFramedPanelAtTheTopOfTheScreen) {
     EXPECT_LT((inside >> 16) & 0xff, 0x30u);
 }
 
+// A page far longer than any window: skipping its typing must finish in one step, not lay
+// its line out again for every remaining letter.
+class LongMessage : public scripttest::ScriptTest {};
+
+TEST_F(LongMessage, ATapShowsAWholeTwoHundredThousandLetterPageAtOnce) {
+    std::string first;
+    for (int i = 0; i < 200000; ++i) {
+        first += i % 2 == 0 ? "长" : "a";
+    }
+    boot({{9107, 3, 3, {"#メッセージ:\n" + first + "\n二\n三\n下页", "#フラグ:long\n値:1"}}});
+    enterMap();
+    start(9107);
+    host_->stepFrames(2);
+    tap();
+    EXPECT_EQ(dungeon()->getMessageTextVector(), (Lines{first + "\n", "二\n", "三"}));
+    tap();
+    host_->stepSeconds(0.2);
+    EXPECT_EQ(dungeon()->getMessageTextVector(), (Lines{"下页", "", ""}));
+    tap();
+    EXPECT_EQ(flag("long"), "1");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/label.h"
 #include "game/core/common_function.h"
+#include "tests/support/partial_assets.h"
 #include "tests/title/title_fixture.h"
 
 namespace game::title_test {
@@ -47,6 +48,24 @@ TEST_F(SlotWindow, RowsShowTheSummariesAndEmptySlotsOnlyTheirNumber) {
         EXPECT_EQ(slotButton(n, true), nullptr) << "an empty slot has no delete button";
     }
     EXPECT_EQ(bannerLines(dataWindow()), (std::vector<std::string>{"开始游戏", "请选择存档"}));
+}
+
+TEST_F(SlotWindow, WithoutAnyFontTheRowsStillTakeTapsAndStartAGame) {
+    testing_support::PartialAssets assets({"image/fonts"});
+    testing_support::TestHost::Options options;
+    options.assets = assets.root();
+    host.reset();
+    host = std::make_unique<testing_support::TestHost>(options);
+    host->app().const_game_set.save_data[0] = savedSlot("あい", "洞窟");
+    openSlotWindow();
+    EXPECT_EQ(labelTexts(slotNode(1)),
+              (std::vector<std::string>{"１", "あい", "12", "Lv.", "洞窟", "2019/8/1 09:00"}));
+    EXPECT_EQ(labelTexts(slotNode(2)), (std::vector<std::string>{"２", "从头开始"}));
+    ASSERT_TRUE(tapSlot(2));
+    ASSERT_TRUE(tapText("是"));
+    EXPECT_NE(waitForField(), nullptr);
+    EXPECT_EQ(host->app().const_game_set.game_no, 2);
+    host.reset();  // before its assets go
 }
 
 struct PlaythroughCase {
