@@ -38,6 +38,21 @@ game::STRUCT_MYSET_DATA loadout(const Numbers& topNumbers, const Numbers& bottom
     return set;
 }
 
+// The loadouts window over four loadouts: the second as given, the last locked.
+class CapsuleLoadouts : public CapsuleTest {
+  protected:
+    engine::ListView* openFourLoadouts(const game::STRUCT_MYSET_DATA& second) {
+        game().myset_list.assign(4, game::STRUCT_MYSET_DATA{});
+        game().myset_list.back().is_unlocked = false;
+        game().myset_list[1] = second;
+        open(0);
+        window->popUpMySetWindow();
+        host.stepFrames(2);
+        return dynamic_cast<engine::ListView*>(
+            window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetList));
+    }
+};
+
 TEST_F(CapsuleTest, AutomaticEquippingFillsEverySlotByTheRules) {
     open(0);
     window->recommendSkill();
@@ -238,15 +253,8 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
 namespace capsuletest {
 namespace {
 
-TEST_F(CapsuleTest, ArrowsMoveTheCursorAndRenderTheCellAhead) {
-    game().myset_list.assign(4, game::STRUCT_MYSET_DATA{});
-    game().myset_list.back().is_unlocked = false;
-    game().myset_list[1] = loadout({1, 0, 0, 0}, {101, 0, 0, 0});
-    open(0);
-    window->popUpMySetWindow();
-    host.stepFrames(2);
-    auto* list = dynamic_cast<engine::ListView*>(
-        window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetList));
+TEST_F(CapsuleLoadouts, ArrowsMoveTheCursorAndRenderTheCellAhead) {
+    engine::ListView* list = openFourLoadouts(loadout({1, 0, 0, 0}, {101, 0, 0, 0}));
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->getItem(0)->getChildren().empty());
     EXPECT_FALSE(list->getItem(1)->getChildren().empty());
@@ -283,6 +291,23 @@ TEST_F(CapsuleTest, ArrowsMoveTheCursorAndRenderTheCellAhead) {
         dynamic_cast<engine::MenuItem*>(save->getContentNode()->getChildByTag(1)->getChildByTag(1))
             ->isEnabled());
     EXPECT_FALSE(loadItem->isEnabled());
+}
+
+TEST_F(CapsuleLoadouts, DraggingTheLoadoutsMovesTheCursorAndCentresTheCellOnRelease) {
+    engine::ListView* list = openFourLoadouts(game::STRUCT_MYSET_DATA{});
+    ASSERT_NE(list, nullptr);
+    const engine::Vec2 centre = host.worldBoundingBox(list).getCenter();
+    const float cell = list->getItem(0)->getContentSize().width;
+    host.press(centre);
+    for (int k = 1; k <= 6; ++k) {
+        host.moveTo(centre - engine::Vec2(cell * 0.7f * float(k) / 6, 0));
+    }
+    EXPECT_EQ(window->getMySetCursor(), 1);  // while the finger is still down
+    host.release(centre - engine::Vec2(cell * 0.7f, 0));
+    host.stepSeconds(1.5);
+    EXPECT_EQ(window->getMySetCursor(), 1);
+    EXPECT_NEAR(host.worldBoundingBox(list->getItem(1)).getCenter().x, centre.x, 1.0f);
+    EXPECT_FALSE(list->getItem(2)->getChildren().empty());  // the cell ahead was drawn
 }
 
 TEST_F(CapsuleTest, StripDialogKeepsTheMainTopAndGivesBackAllBottoms) {

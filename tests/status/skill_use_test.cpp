@@ -315,23 +315,27 @@ TEST_F(SkillUse, UnaffordablePanelIsDarkWithEveryButtonDisabled) {
 TEST_F(SkillUse, ItemsAreUsedUpUnlessTheirPropertyKeepsThem) {
     struct Case {
         const char* property;
+        std::vector<int> values;
         int qtyAfter;
+        int hpAfter;
     };
-    for (const Case& c : {Case{"", 1}, Case{"使い放題", 2}, Case{"大事な物", 2}}) {
+    // (10 + 10 x power 1 %) truncated, x 1.5: items always count as the same element.
+    // A value list longer than the types makes the use do nothing at all.
+    for (const Case& c : {Case{"", {10}, 1, 35}, Case{"使い放題", {10}, 2, 35},
+                          Case{"大事な物", {10}, 2, 35}, Case{"", {10, 10}, 2, 20}}) {
         setUpParty();
         game::STRUCT_ITEM_DATA item;
         item.no = 201;
         item.qty = 2;
         item.type = typesOf({1});
-        item.value = {10};
+        item.value = c.values;
         item.property = c.property;
         game().item_list = {item};
         auto* panel = StatusUseSkillWindow::create(host.scene(), engine::Size(320, 108), 201);
         host.scene()->addChild(panel, 100);
         host.stepFrames(1);
         tapTarget(panel, 1);
-        // (10 + 10 x power 1 %) truncated, x 1.5: items always count as the same element.
-        EXPECT_EQ(game().party[1].current_hp, 20 + 15) << c.property;
+        EXPECT_EQ(game().party[1].current_hp, c.hpAfter) << c.property;
         EXPECT_EQ(game().item_list[0].qty, c.qtyAfter) << c.property;
         EXPECT_EQ(game().party[0].current_mp, 30) << "items cost no SP";
         panel->removeFromParent();

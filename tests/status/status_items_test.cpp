@@ -322,6 +322,38 @@ TEST_F(StatusItems, RecoveryItemOpensTheTargetPanelAndLiftsTheList) {
     EXPECT_EQ(notice->getPositionX(), status()->getBaseLayer()->getContentSize().width / 2);
 }
 
+TEST_F(StatusItems, TheTargetPanelKeepsTheSelectedRowInSightAndALastCopyScrollsOneRow) {
+    enterMap("银冠镇", {5, 5});
+    for (int no = 1; no <= 12; ++no) {
+        giveItem(no, 1);  // twelve rows, more than the list shows
+    }
+    openItems();
+    engine::TableView* table = itemList()->getTable();
+    const auto rowShown = [&](int no) {
+        engine::TableViewCell* cell = table->cellAtIndex(no - 1);
+        const float y = cell ? cell->getPositionY() + table->getContentOffset().y : -1;
+        return y >= 0 && y + 46 <= table->getViewSize().height;
+    };
+    // The last row, at the foot of the list: the panel would cover it.
+    table->setContentOffset(Vec2(0, 0));
+    host.stepFrames(1);
+    selectItem(12);
+    ASSERT_GT(table->getPositionY(), 0);
+    EXPECT_TRUE(rowShown(12));
+
+    ASSERT_TRUE(tapItem(barButtonAt(25 + 14)));  // back
+    table = itemList()->getTable();
+    table->setContentOffset(table->minContainerOffset());
+    host.stepFrames(1);
+    selectItem(5);
+    EXPECT_TRUE(rowShown(5));
+    const float before = table->getContentOffset().y;
+    game::CommonFunction::setItemQty(5, -1);
+    status()->feedBackStatusUseSkillWindow(true);
+    EXPECT_EQ(itemList()->getEntryCount(), 11);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, before + 46);
+}
+
 TEST_F(StatusItems, IncenseFromTheMenuKeepsThirtyCountedStepsFreeOfBattles) {
     enterCave();
     giveItem(kIncense, 1);

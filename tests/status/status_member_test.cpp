@@ -141,4 +141,36 @@ TEST_F(StatusMember, PanelCheckMarksHalvesNotOwnedButNeverWhatTheMemberWears) {
     EXPECT_NE(rowName(twice, 1)->getLetterColor(last), engine::Color3B(255, 0, 0));
 }
 
+TEST_F(StatusMember, ARecruitsPanelGreysAMainTopThatIsNotItsOwn) {
+    enterMap("银冠镇", {5, 5});
+    game::STRUCT_STATUS_DATA& lina = putMember(1, 1, "莉娜");
+    lina.equip_skill_top[0] = {};
+    lina.equip_skill_top[0].no = 3;
+    lina.equip_skill_top[0].name = "流水";
+    openStatus();
+    status()->changeTab(1);
+    ASSERT_EQ(status()->getCurrentTab(), 1);
+    const engine::Color3B grey(166, 166, 166);
+    const struct {
+        int top;
+        const char* name;
+        bool greyed;
+    } cases[] = {{3, "流水", false}, {1, "火焰", true}};
+    for (const auto& c : cases) {
+        StatusWindow::SKILL_DATA_TOP tops[4];
+        StatusWindow::SKILL_DATA_BOTTOM bottoms[4];
+        tops[0].no = c.top;
+        tops[0].name = c.name;
+        tops[0].element = "0";
+        bottoms[0].no = 1;
+        bottoms[0].name = "斩";
+        engine::Label* name = rowName(status()->createSkillWindowOfCharacter(tops, bottoms, {}), 0);
+        ASSERT_NE(name, nullptr) << c.name;
+        ASSERT_EQ(name->getLetterCount(), 3u);
+        EXPECT_EQ(name->getLetterColor(0) == grey, c.greyed) << c.name;
+        EXPECT_EQ(name->getLetterColor(1) == grey, c.greyed) << c.name;
+        EXPECT_NE(name->getLetterColor(2), grey) << c.name;  // the bottom's letter
+    }
+}
+
 }  // namespace
