@@ -173,6 +173,8 @@ class StatusWindow : public engine::Layer,
     // ---- Item page, detail and field use (status_window_items*.cpp) ----
 
     void showItems();
+    // Shows "没有道具！" centred on the base layer once nothing is left to list.
+    void showNoItemNoticeWhenEmpty();
     void feedBackStatusItemTableView(int itemNo);
     void useItem(engine::MenuItem* sender);
     void popDownItemUseWindowSetSE(bool sound);
@@ -403,7 +405,6 @@ class StatusWindow : public engine::Layer,
     CapsuleHooks capsuleHooks{this};
 
   public:
-
     // ---- Frame state, read by every family and by tests ----
 
     GameApplication* getApp() const { return app; }

@@ -249,7 +249,7 @@ void StatusWindow::popUpExtendMySetConfirm() {
             if (label == nullptr) {
                 continue;
             }
-            const float lineHeight = 16;
+            const float lineHeight = label->getContentSize().height;
             label->setPosition(size.width / 2,
                                size.height / 2 + (3.0f - static_cast<float>(i)) * (lineHeight + 4));
             if (i % 2 == 0) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/texture.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -18,6 +19,13 @@ namespace game {
 namespace {
 
 constexpr float kTabBarWidth = 70.0f;
+
+// Pixel art at scale 2 stays crisp whatever another screen did to the shared texture.
+void sharpen(engine::Sprite* sprite) {
+    if (engine::Texture* texture = sprite->getTexture()) {
+        texture->setFilter(engine::TextureFilter::Nearest);
+    }
+}
 constexpr int kFrameStripLine = 30;
 constexpr int kFrameStripDark = 31;
 constexpr int kFrameStripLight = 32;
@@ -91,6 +99,7 @@ void StatusWindow::createTab() {
             if (icon) {
                 icon->setPosition(size.width / 2, size.height / 2);
                 icon->setScale(2);
+                sharpen(icon);
                 tab->addChild(icon, 1);
             }
             continue;
@@ -139,6 +148,7 @@ void StatusWindow::addMemberTabContents(engine::Node* tab, const STATUS_DATA& me
         face->setTextureRect(engine::Rect(0, 0, 18, 18));
         face->setPosition(tw / 2, th / 2);
         face->setScale(2);
+        sharpen(face);
         tab->addChild(face, 1);
     }
 }

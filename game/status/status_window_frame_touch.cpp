@@ -129,12 +129,7 @@ void StatusWindow::updateItems() {
         }
     }
     list->setContentOffsetAndReloadData(list->getSavedOffset());
-    if (list->getEntryCount() == 0) {
-        if (engine::Node* empty = baseLayer->getChildByTag(kTagNoItemText)) {
-            empty->setVisible(true);
-            empty->setPositionX(baseLayer->getContentSize().width / 2);
-        }
-    }
+    showNoItemNoticeWhenEmpty();
 }
 
 }  // namespace game

@@ -96,6 +96,17 @@ void StatusWindow::showItems() {
     }
 }
 
+void StatusWindow::showNoItemNoticeWhenEmpty() {
+    auto* list = baseLayer
+                     ? dynamic_cast<StatusItemTableView*>(baseLayer->getChildByTag(kTagItemList))
+                     : nullptr;
+    engine::Node* empty = baseLayer ? baseLayer->getChildByTag(kTagNoItemText) : nullptr;
+    if (list && empty && list->getEntryCount() == 0) {
+        empty->setVisible(true);
+        empty->setPositionX(baseLayer->getContentSize().width / 2);
+    }
+}
+
 void StatusWindow::feedBackStatusItemTableView(int itemNo) {
     if (!app)
         return;
@@ -233,6 +244,7 @@ void StatusWindow::useItem(engine::MenuItem* sender) {
                 baseLayer ? baseLayer->getChildByTag(kTagItemList) : nullptr)) {
             list->setCellData();
         }
+        showNoItemNoticeWhenEmpty();
     }
     if (!message.empty()) {
         showMessage(message);

@@ -180,6 +180,14 @@ TEST_F(CapsuleTest, BuyingALoadoutUnlocksTheLastAndAppendsALockedOneUpToThirty) 
     }
 }
 
+// The message window of the open loadout dialog, or null.
+game::Window* confirmMessage(StatusWindow* window) {
+    engine::Node* dialog = window->getChildByTag(StatusWindow::kTagMySetConfirm);
+    return dialog ? dynamic_cast<game::Window*>(
+                        dialog->getChildByTag(StatusWindow::kTagConfirmMessage))
+                  : nullptr;
+}
+
 engine::MenuItem* answer(StatusWindow* window, int index) {
     engine::Node* dialog = window->getChildByTag(StatusWindow::kTagMySetConfirm);
     auto* bar =
@@ -211,10 +219,7 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
     sender->setTag(2);
     window->popUpDeleteMySetConfirm(sender);
     host.stepFrames(10);
-    engine::Node* dialog = window->getChildByTag(StatusWindow::kTagMySetConfirm);
-    ASSERT_NE(dialog, nullptr);
-    auto* message =
-        dynamic_cast<game::Window*>(dialog->getChildByTag(StatusWindow::kTagConfirmMessage));
+    game::Window* message = confirmMessage(window);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getContentNode()
                   ->getChildByTag<engine::Label>(StatusWindow::kTagConfirmText)
@@ -245,6 +250,28 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
     window->popDownMySetWindow();
     EXPECT_FALSE(window->isMySetShown());
     EXPECT_FALSE(window->mySetReturnFlag);  // the confirm page returns to the member page again
+}
+
+TEST_F(CapsuleTest, BuyDialogSpacesItsLinesByTheirOwnHeight) {
+    game().rare_money = 5;
+    open(0);
+    window->popUpMySetWindow();
+    host.stepFrames(2);
+    window->popUpExtendMySetConfirm();
+    host.stepFrames(10);
+    game::Window* message = confirmMessage(window);
+    ASSERT_NE(message, nullptr);
+    const float middle = message->getContentSize().height / 2;
+    for (int i = 0; i < 6; ++i) {
+        auto* line = message->getContentNode()->getChildByTag<engine::Label>(
+            StatusWindow::kTagConfirmLineBase + i);
+        ASSERT_NE(line, nullptr) << i;
+        const float height = line->getContentSize().height;
+        if (i == 0) {
+            ASSERT_GT(height, 16) << "the font's line is taller than its size";
+        }
+        EXPECT_FLOAT_EQ(line->getPositionY(), middle + float(3 - i) * (height + 4)) << i;
+    }
 }
 
 }  // namespace

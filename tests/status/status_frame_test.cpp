@@ -1,6 +1,10 @@
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/layer_color.h"
+#include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "tests/status/status_fixture.h"
 
@@ -153,6 +157,48 @@ TEST_F(StatusFrame, EdgeStripsOpenTheTabBarsRightEdgeBesideTheSelectedTab) {
         EXPECT_EQ(upper->getChildByTag(32)->isVisible(), c.upperSquares) << c.tab;
     }
     testing_support::TestHost::keepPicture(host.screenshot(), "status_item_tab.png");
+}
+
+TEST_F(StatusFrame, TabFacesAndTheItemIconStayPixelSharpWhateverTheSharedTextureWas) {
+    enterMap("银冠镇", {5, 5});
+    putMember(1, 1, "莉娜");
+    // Pictures of the hero's tab, Lina's and the item tab.
+    const auto pictures = [this] {
+        std::vector<engine::Sprite*> found;
+        for (int i : {0, 1, StatusWindow::kItemTab}) {
+            for (engine::Node* child : tab(i)->getChildren()) {
+                if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+                    found.push_back(sprite);
+                }
+            }
+        }
+        return found;
+    };
+    openStatus();
+    ASSERT_EQ(pictures().size(), 3u);
+    // Another screen left the shared textures smoothed.
+    for (engine::Sprite* sprite : pictures()) {
+        sprite->getTexture()->setFilter(engine::TextureFilter::Linear);
+    }
+    status()->exitStatusWindow();
+    host.stepFrames(2);
+    openStatus();
+    host.stepSeconds(0.3);
+    const engine::PixelImage shot = host.screenshot();
+    testing_support::TestHost::keepPicture(shot, "status_tabs.png");
+    for (engine::Sprite* sprite : pictures()) {
+        EXPECT_EQ(sprite->getTexture()->getFilter(), engine::TextureFilter::Nearest);
+        // Unsmoothed pixel art at scale 2 shows only the picture's own few colours and the
+        // tab's; smoothing blends new ones along every edge.
+        const engine::Rect box = testing_support::TestHost::worldBoundingBox(sprite);
+        std::set<uint32_t> colours;
+        for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+            for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+                colours.insert(shot.pixelAt(x, y));
+            }
+        }
+        EXPECT_LE(colours.size(), 10u) << sprite->getTexture()->getPath();
+    }
 }
 
 TEST_F(StatusFrame, SwipesOnTheSkillCardReturnShortOnesAndWrapTheSlot) {

@@ -256,6 +256,22 @@ TEST_F(StatusItems, IncenseSetsTheEncounterChangeCountAndUsesOneCopy) {
     EXPECT_EQ(itemQty(kIncense), 0);
     // The last copy leaves the list; the page shows the notice again.
     EXPECT_EQ(itemList()->getEntryCount(), 0);
+    engine::Node* notice = status()->getBaseLayer()->getChildByTag(StatusWindow::kTagNoItemText);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(testing_support::TestHost::isEffectivelyVisible(notice));
+    const engine::PixelImage shot = host.screenshot();
+    testing_support::TestHost::keepPicture(shot, "status_items_empty.png");
+    const engine::Rect box = testing_support::TestHost::worldBoundingBox(notice);
+    int yellow = 0;
+    for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+        for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+            // Yellow, dimmed by the message's cover.
+            const uint32_t p = shot.pixelAt(x, y);
+            const int r = int(p >> 24), g = int(p >> 16 & 0xFF), b = int(p >> 8 & 0xFF);
+            yellow += r > b + 60 && g > b + 60;
+        }
+    }
+    EXPECT_GT(yellow, 20) << "the notice's letters are on screen";
     EXPECT_EQ(game().map_name, "北方洞窟:一层");
 }
 
