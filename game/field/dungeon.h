@@ -277,8 +277,9 @@ class Dungeon : public engine::Layer {
     static constexpr int kTagMessageLine = 5;  // lines 5, 6, 7 in the window's content
     static constexpr int kTagMessageArrow = 8;
     // Immediate commands run one after another in a loop; a script that goes on this many
-    // times without ever waiting (a jump to itself) is stopped.
+    // times, or this long (script clock), without ever waiting (a jump to itself) is stopped.
     static constexpr int kMaxImmediateCommands = 1000;
+    static constexpr double kMaxImmediateSeconds = 0.25;
 
     void runNextEvent();
     void endEvent();

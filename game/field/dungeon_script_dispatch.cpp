@@ -6,6 +6,7 @@
 #include "game/field/dungeon.h"
 #include "game/field/event_command_table.h"
 #include "game/field/event_condition.h"
+#include "game/field/script_clock.h"
 
 namespace game {
 
@@ -69,13 +70,18 @@ void Dungeon::runEvent() {
     retain();  // a command may take this scene off the screen
     isDispatching_ = true;
     int immediate = 0;
+    const double start = scriptClockNow();
     do {
         isDispatchPending_ = false;
         dispatchCommand();
-        if (isDispatchPending_ && ++immediate >= kMaxImmediateCommands) {
+        if (!isDispatchPending_) {
+            break;
+        }
+        const double seconds = scriptClockNow() - start;
+        if (++immediate >= kMaxImmediateCommands || seconds > kMaxImmediateSeconds) {
             engine::logf(engine::kLogWarn, kTag,
-                         "event %d stopped: %d commands in a row without waiting",
-                         runningEvent_ ? runningEvent_->getEventNo() : -1, immediate);
+                         "event %d stopped: %d commands in %.2f s without waiting",
+                         runningEvent_ ? runningEvent_->getEventNo() : -1, immediate, seconds);
             isDispatchPending_ = false;
             endEvent();
         }

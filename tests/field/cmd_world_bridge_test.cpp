@@ -7,6 +7,7 @@
 
 #include "engine/platform/host_bridge_recorder.h"
 #include "game/field/dungeon.h"
+#include "game/field/script_clock.h"
 #include "game/online/app_platform.h"
 #include "tests/field/script_fixture.h"
 
@@ -24,6 +25,13 @@ FixtureEvent holder(int no, const std::string& command) {
     return event;
 }
 
+// The command, then back to it: a script that never waits.
+FixtureEvent looping(int no, const std::string& command) {
+    FixtureEvent event = holder(no, command);
+    event.commands = {command, "#ジャンプ:1"};
+    return event;
+}
+
 class BridgeCommands : public scripttest::ScriptTest {
   protected:
     void SetUp() override {
@@ -37,6 +45,11 @@ class BridgeCommands : public scripttest::ScriptTest {
             holder(9907, "#全画面広告:"),
             holder(9908, "#全画面動画広告:"),
             holder(9909, "#LINE:"),
+            looping(9910, std::string("#Twitter:\n") + kSong),
+            looping(9911, std::string("#LINE:\n") + kSong),
+            looping(9912, "#ブラウザ:https://example.invalid/crownband/"),
+            looping(9913, "#レビュー:"),
+            looping(9914, "#全画面広告:"),
         });
         enterMap();
         host_calls_ = std::make_unique<engine::HostCallRecorder>();
@@ -87,6 +100,40 @@ TEST_F(BridgeCommands, EachCommandGoesOnAndThenCallsTheHostOnce) {
         EXPECT_EQ(firstText(calls()[0]).rfind(c.text, 0), 0u)
             << c.event << ": " << firstText(calls()[0]);
     }
+}
+
+TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaiting) {
+    struct Case {
+        int event;
+        const char* method;
+    };
+    const Case cases[] = {
+        {9910, "openTwitter"}, {9911, "openTwitter"}, {9912, "openUrl"},
+        {9913, "openUrl"},     {9914, "openAd"},
+    };
+    // 2 ms of script time per command: the time guard stops each loop after some hundred.
+    double now = 0;
+    game::setScriptClock([&now] { return now += 0.002; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        host_calls_->clear();
+        const size_t logsBefore = host_->logs().size();
+        start(c.event);
+        EXPECT_FALSE(dungeon()->isEventRunning());
+        bool stopped = false;
+        for (size_t i = logsBefore; i < host_->logs().size(); ++i) {
+            stopped |= host_->logs()[i].text.find("without waiting") != std::string::npos;
+        }
+        EXPECT_TRUE(stopped);
+        host_->stepFrames(3);
+        ASSERT_EQ(calls().size(), 1u);
+        EXPECT_EQ(calls()[0].method, c.method);
+        // Once made, the call may be asked for again.
+        start(c.event);
+        host_->stepFrames(3);
+        EXPECT_EQ(calls().size(), 2u);
+    }
+    game::setScriptClock([this] { return host_->steppedTime(); });
 }
 
 TEST_F(BridgeCommands, AFollowingMessageIsUpBeforeTheHostOpensItsPage) {

@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "game/field/dungeon.h"
 #include "game/field/event_command_table.h"
+#include "game/field/script_clock.h"
 #include "tests/field/script_fixture.h"
 
 namespace {
@@ -95,8 +96,17 @@ class LoopingScripts : public scripttest::ScriptTest {
             {9011, 4, 3, {"#フラグ:visits\n値:1", "#ジャンプ:1\n誰:9012"}},
             {9012, 6, 3, {"#ジャンプ:1\n誰:9011"}},
             {9013, 7, 3, {"#フラグ:done\n値:1"}},
+            {9014, 8, 3, {"#フラグ:loop\n値:1", "#ジャンプ:1"}},
         });
         enterMap();
+    }
+    bool loggedStop(size_t since) const {
+        for (size_t i = since; i < host_->logs().size(); ++i) {
+            if (host_->logs()[i].text.find("without waiting") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -106,16 +116,26 @@ TEST_F(LoopingScripts, AScriptThatNeverWaitsIsStoppedAndTheGameGoesOn) {
         start(event);
         EXPECT_FALSE(dungeon()->isEventRunning()) << event;
         EXPECT_EQ(dungeon()->getRunningEvent(), nullptr) << event;
-        bool logged = false;
-        for (size_t i = logsBefore; i < host_->logs().size(); ++i) {
-            logged |= host_->logs()[i].text.find("without waiting") != std::string::npos;
-        }
-        EXPECT_TRUE(logged) << event;
+        EXPECT_TRUE(loggedStop(logsBefore)) << event;
     }
     EXPECT_EQ(dungeon()->getEvent(9012)->getCommandIndex(), 0);
     host_->stepFrames(5);
     start(9013);
     EXPECT_EQ(flag("done"), "1");
+}
+
+TEST_F(LoopingScripts, AScriptThatNeverWaitsIsStoppedOnceItsFrameRunsTooLong) {
+    // Each command takes 10 ms of script time: far fewer than the count guard's commands fit.
+    int readings = 0;
+    game::setScriptClock([&readings] { return 0.01 * readings++; });
+    const size_t logsBefore = host_->logs().size();
+    start(9014);
+    game::setScriptClock([this] { return host_->steppedTime(); });
+    EXPECT_FALSE(dungeon()->isEventRunning());
+    EXPECT_TRUE(loggedStop(logsBefore));
+    EXPECT_EQ(flag("loop"), "1");
+    EXPECT_GT(readings, 10);
+    EXPECT_LT(readings, 100);
 }
 
 class WaitingScripts : public scripttest::ScriptTest {

@@ -22,6 +22,7 @@
 #include "game/core/data_base.h"
 #include "game/core/entry_hook.h"
 #include "game/core/game_application.h"
+#include "game/field/script_clock.h"
 
 namespace testing_support {
 
@@ -38,7 +39,9 @@ std::string makeTempDir() {
 }
 
 // The sample assets the build writes.
-std::string builtAssets() { return CROWNBAND_TEST_ASSETS; }
+std::string builtAssets() {
+    return CROWNBAND_TEST_ASSETS;
+}
 
 engine::Bytes readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,6 +59,8 @@ TestHost::TestHost(const Options& options) : writable_(makeTempDir()) {
     engine::setRandomSource(std::make_unique<engine::SeededRandom>(options.seed));
     engine::setLocalClock(
         std::make_unique<engine::FixedClock>(options.epochSeconds, options.utcOffsetSeconds));
+    // Script time is stepped time: no script is cut short because the machine is slow.
+    game::setScriptClock([this] { return steppedTime(); });
     engine::audioEngine().recorder() = engine::AudioRecorder();
     engine::audioEngine().recorder().setFrameCounter(
         [] { return engine::Director::getInstance().getFrameCount(); });
@@ -88,6 +93,7 @@ TestHost::~TestHost() {
     engine::FileUtils::instance().setSearchPaths({});
     engine::setRandomSource(nullptr);
     engine::setLocalClock(nullptr);
+    game::setScriptClock({});
     engine::setLogSink(nullptr);
     std::error_code ec;
     fs::remove_all(writable_, ec);
