@@ -1,11 +1,13 @@
 # make run: install what is missing, build the game and the sample content, start it.
 # make test: the same set-up, then every test through CTest with ASan and UBSan, and every fuzz
-#   target once over its seed, corpus and regression inputs.
+#   target once over its seed, corpus and regression inputs; the tests run again in a plain
+#   optimised build (faults that only show without the sanitizers' allocator).
 # make fuzz: builds the fuzz targets (clang) and fuzzes each for FUZZ_SECONDS (default 60),
 #   four at a time; one target longer: make fuzz TARGETS=script FUZZ_SECONDS=3600
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 TEST_DIR := build/test
+PLAIN_TEST_DIR := build/test-release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
@@ -26,10 +28,15 @@ run: build
 $(TEST_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCROWNBAND_SANITIZE=ON -DCROWNBAND_BENCH=OFF
 
-test: deps $(TEST_DIR)/build.ninja fuzz-build
+$(PLAIN_TEST_DIR)/build.ninja: | deps
+	cmake -S . -B $(PLAIN_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCROWNBAND_BENCH=OFF
+
+test: deps $(TEST_DIR)/build.ninja $(PLAIN_TEST_DIR)/build.ninja fuzz-build
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	cmake --build $(PLAIN_TEST_DIR) -j $(JOBS)
+	cd $(PLAIN_TEST_DIR) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 600
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 $(FUZZ_DIR)/build.ninja: | deps
