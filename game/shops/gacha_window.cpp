@@ -355,12 +355,10 @@ void GachaWindow::popUpConfirmWindow(engine::Node* sender) {
     engine::LayerColor* dim =
         engine::LayerColor::create(engine::Color4B(0, 0, 0, 96), winSize_.width, winSize_.height);
     addChild(dim, 100, kTagConfirm);
-    // Taps outside the dialog stop here.
-    engine::MenuItem* swallow = createFieldButton(ButtonLook{0, engine::Color3B::WHITE},
-                                                  ButtonLook{0, engine::Color3B::WHITE}, winSize_,
-                                                  [](engine::MenuItem*) {});
-    swallow->setPosition(winSize_.width / 2, winSize_.height / 2);
-    dim->addChild(menuOf({swallow}));
+    // Taps outside the dialog stop here, with the light flash of every transparent button.
+    dim->addChild(
+        menuOf({transparentButton(winSize_, engine::Vec2(winSize_.width / 2, winSize_.height / 2),
+                                  [](engine::MenuItem*) {})}));
 
     const float w = contentLayer_->getContentSize().width;
     const float pw = w - 20;

@@ -71,7 +71,7 @@ void ShopWindow::popUpQtyWindow() {
     // Touches on the panel stop here instead of reaching the list.
     engine::Menu* cover = engine::Menu::create(
         createShopButton(engine::Size(w, h), engine::Vec2(w / 2, h / 2),
-                         ButtonLook{0, engine::Color3B::WHITE}, [](engine::MenuItem*) {}));
+                         ButtonLook{128, engine::Color3B::WHITE}, [](engine::MenuItem*) {}));
     cover->setPosition(0, 0);
     window->getBackLayer()->addChild(cover);
 

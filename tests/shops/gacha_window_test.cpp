@@ -126,6 +126,16 @@ TEST_F(GachaWindowTest, NoSpendsNothingAndATapOutsideTheDialogDoesNothing) {
     EXPECT_TRUE(machine->getResults().empty());
 }
 
+TEST_F(GachaWindowTest, TheDimmedBackgroundOfTheConfirmationLightsUpWhilePressed) {
+    game().money = 300;
+    GachaWindow* machine = openMachine();
+    tapItem(drawButtons(machine)[0]);
+    ASSERT_NE(confirmation(machine), nullptr);
+    host.stepSeconds(0.3);
+    EXPECT_TRUE(flashesWhileHeld({160, 460}, "gacha_confirm_pressed.png"));
+    EXPECT_NE(confirmation(machine), nullptr);
+}
+
 TEST_F(GachaWindowTest, WhileADrawIsShownTheExitIsGreyAndDoesNotReact) {
     game().money = 300;
     FakeOpener* opener = FakeOpener::create();

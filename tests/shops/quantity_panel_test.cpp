@@ -80,6 +80,19 @@ TEST_F(QuantityPanel, ButtonsFollowTheMoneyTheLimitAndTheMoneyCap) {
     }
 }
 
+TEST_F(QuantityPanel, ThePanelsCoverLightsUpWhilePressedAndKeepsTheTouch) {
+    game().money = 100;
+    ItemShopWindow* shop = openOn(true, 0);
+    engine::Node* panel = shop->getPanel()->getChildByTag(ShopWindow::kTagQtyWindow);
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect box = testing_support::TestHost::worldBoundingBox(panel);
+    // Left of the count, above the choice bar: only the cover lies there.
+    const engine::Vec2 at(box.getMinX() + box.size.width * 0.35f,
+                          box.getMinY() + ShopWindow::kQtyChoiceHeight + 6);
+    EXPECT_TRUE(flashesWhileHeld(at, "quantity_cover_pressed.png"));
+    EXPECT_EQ(shop->getSelectedItemNo(), 1);
+}
+
 TEST_F(QuantityPanel, ASaleNearTheCapPaysOnlyWhatFitsUnderIt) {
     game().money = 999999997;
     CommonFunction::setItemQty(1, 3);

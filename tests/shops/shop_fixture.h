@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,27 @@ class ShopTest : public fieldtest::FieldTest {
         newGame();
         host.director().replaceScene(engine::Scene::create());
         host.stepFrames(2);
+    }
+
+    // Holds a touch at the point and tells whether a transparent button there lights up: each
+    // channel halfway to white, as a white image at opacity 128 over it gives.
+    bool flashesWhileHeld(const engine::Vec2& at, const std::string& picture) {
+        const uint32_t before = host.screenshot().pixelAt(int(at.x), int(at.y));
+        host.press(at);
+        host.stepFrames(1);
+        const engine::PixelImage held = host.screenshot();
+        testing_support::TestHost::keepPicture(held, picture);
+        host.release(at);
+        host.stepFrames(1);
+        const uint32_t during = held.pixelAt(int(at.x), int(at.y));
+        for (int shift : {24, 16, 8}) {
+            const int from = int(before >> shift & 0xFF);
+            const int to = int(during >> shift & 0xFF);
+            if (std::abs(to - (from + 255) / 2) > 2) {
+                return false;
+            }
+        }
+        return true;
     }
 
     template <class T>
