@@ -107,7 +107,7 @@ Font* FontCache::open(const std::string& path, int size, bool bold) {
     return raw;
 }
 
-Font* FontCache::font(const std::string& name, int size) {
+Font* FontCache::font(const std::string& name, int size, bool bold) {
     if (size <= 0) {
         size = 1;
     }
@@ -116,13 +116,13 @@ Font* FontCache::font(const std::string& name, int size) {
     if (!systemName) {
         std::string path = name.empty() ? std::string() : files.fullPathForFilename(name);
         if (!path.empty()) {
-            if (Font* f = open(path, size, false)) {
+            if (Font* f = open(path, size, bold)) {
                 return f;
             }
         }
     }
     // A system-font name keeps its weight on the fallback face.
-    bool bold = systemName && name.find("Bold") != std::string::npos;
+    bold = bold || (systemName && name.find("Bold") != std::string::npos);
     std::string fallback = files.fullPathForFilename(fallback_);
     Font* f = fallback.empty() ? nullptr : open(fallback, size, bold);
     if (!systemName) {

@@ -49,7 +49,8 @@ class FontCache {
     const std::string& fallbackFont() const { return fallback_; }
 
     // The font, or the fallback with one log line; none (and a log line) when neither opens.
-    Font* font(const std::string& name, int size);
+    // Bold is the face's synthetic bold style, a font of its own.
+    Font* font(const std::string& name, int size, bool bold = false);
     void clear();
 
   private:

@@ -56,6 +56,17 @@ void Label::setString(const std::string& text) {
     styles_.assign(layout_.letters.size(), LetterStyle{});
 }
 
+void Label::setBold(bool bold) {
+    if (bold == bold_ || !font_) {
+        return;
+    }
+    if (Font* font = FontCache::instance().font(fontFile_, int(std::lround(fontSize_)), bold)) {
+        font_ = font;
+        bold_ = bold;
+        relayout();
+    }
+}
+
 void Label::setDimensions(const Size& dimensions) {
     dimensions_ = dimensions;
     relayout();

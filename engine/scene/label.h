@@ -46,6 +46,10 @@ class Label : public Node {
     void setLineHeight(float height);
     float getLineHeight() const;
 
+    // Bold letters of the same face; the size follows them.
+    void setBold(bool bold);
+    bool isBold() const { return bold_; }
+
     // An outline does not change the size.
     void enableOutline(const Color4B& color, int width);
     void disableOutline();
@@ -85,6 +89,7 @@ class Label : public Node {
     float lineHeight_ = 0;  // 0: the font's
     Color4B outlineColor_{0, 0, 0, 255};
     int outlineWidth_ = 0;
+    bool bold_ = false;
     TextLayout layout_;
     std::vector<LetterStyle> styles_;
 };

@@ -237,6 +237,7 @@ engine::Node* Title::buildCreditRoll(float W) {
     for (const auto& [text, anchorY] :
          {std::pair<std::string, float>{"Powered by", -0.1f}, {roll.engine, 1.1f}}) {
         if (engine::Label* label = CommonFunction::createAlphabetLabel(text, 16)) {
+            label->setBold(true);
             label->setAnchorPoint(engine::Vec2(0.5f, anchorY));
             label->setPosition(poweredCentre);
             powered->getContentNode()->addChild(label);

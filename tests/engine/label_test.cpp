@@ -222,6 +222,35 @@ TEST_F(LabelTest, OutlineDrawsARingThatCanBeSwitchedOff) {
     EXPECT_EQ(count(black), 0);
 }
 
+TEST_F(LabelTest, BoldThickensTheLettersAndSwitchesBack) {
+    Label* label = Label::create("Powered by", render_test::kSystemFont, 16);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(160, 240);
+    auto ink = [&] {
+        engine::PixelImage frame = renderer_->drawNode(label, engine::Color4B(0, 0, 255, 255));
+        int n = 0;
+        for (int y = 220; y < 260; ++y) {
+            for (int x = 60; x < 260; ++x) {
+                n += frame.pixelAt(x, y) != render_test::rgba(0, 0, 255) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const int plain = ink();
+    const float plainWidth = label->getContentSize().width;
+    ASSERT_GT(plain, 50);
+    label->setBold(true);
+    EXPECT_TRUE(label->isBold());
+    EXPECT_GT(ink(), plain + plain / 5);
+    EXPECT_GE(label->getContentSize().width, plainWidth);
+    // A bold face of its own: plain labels of the same font stay plain.
+    Label* other = Label::create("Powered by", render_test::kSystemFont, 16);
+    EXPECT_EQ(other->getContentSize().width, plainWidth);
+    label->setBold(false);
+    EXPECT_EQ(ink(), plain);
+    EXPECT_EQ(label->getContentSize().width, plainWidth);
+}
+
 TEST_F(LabelTest, MissingFontsFallBackWithALogLine) {
     takeLogs();
     Label* label = Label::create("字", "fonts/absent.ttf", 16);

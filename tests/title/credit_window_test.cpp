@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/scroll_view.h"
@@ -106,6 +108,37 @@ TEST_F(CreditWindow, EveryLinkOpensItsAddressAndLeavesTheWindowOpen) {
                                         "https://a.test/dev", "https://a.test/director",
                                         "https://a.test/audio"}));
     EXPECT_NE(creditWindow(), nullptr);
+}
+
+TEST_F(CreditWindow, PoweredByAndTheEngineNameAreBold) {
+    openCredits();
+    engine::Label* powered = host->findLabel("Powered by");
+    ASSERT_NE(powered, nullptr);
+    std::vector<engine::Label*> labels;
+    for (engine::Node* child : powered->getParent()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            labels.push_back(label);
+        }
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    // Rolled up until the box is in the middle of the view.
+    auto* scroll = host->findByType<engine::ScrollView>();
+    const float boxY = powered->getParent()->convertToWorldSpace(engine::Vec2(0, 0)).y;
+    scroll->setContentOffset(scroll->getContentOffset() + engine::Vec2(0, 200 - boxY));
+    host->stepFrames(2);
+    const engine::PixelImage shot = host->screenshot();
+    testing_support::TestHost::keepPicture(shot, "credits_powered_by.png");
+    for (engine::Label* label : labels) {
+        EXPECT_TRUE(label->isBold()) << label->getString();
+        const engine::Rect box = testing_support::TestHost::worldBoundingBox(label);
+        int ink = 0;
+        for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+            for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+                ink += shot.pixelAt(x, y) == testing_support::TestHost::rgba(255, 255, 255);
+            }
+        }
+        EXPECT_GT(ink, 40) << label->getString();
+    }
 }
 
 TEST_F(CreditWindow, TapsBesideItsControlsAreSwallowed) {
