@@ -55,7 +55,7 @@ inputs_of() {
 
 replay() {
     local t="$1"
-    [ -d seeds ] || seeds
+    [ seeds -nt content/master.db ] || seeds
     mapfile -t files < <(inputs_of "$t")
     [ ${#files[@]} -gt 0 ] || { echo "no inputs for $t"; exit 1; }
     # shellcheck disable=SC2086
@@ -83,7 +83,7 @@ case "${1:-}" in
     replay) replay "$2" ;;
     fuzz)
         seconds="$2"; shift 2
-        [ -d seeds ] || seeds
+        [ seeds -nt content/master.db ] || seeds
         names=("$@"); [ ${#names[@]} -gt 0 ] || mapfile -t names < <(targets)
         export -f fuzz_one inputs_of; export src
         printf '%s\n' "${names[@]}" | xargs -P 4 -I{} bash -c "fuzz_one {} $seconds" ;;

@@ -11,6 +11,8 @@
 
 #include "build_config.h"
 #include "engine/director/director.h"
+#include "engine/platform/audio_engine.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
@@ -120,6 +122,11 @@ void FuzzGame::reset() {
     game::DataBase::isOpen = false;
     game::DataBase::isGlobalOpen = false;
     engine::setRandomSource(std::make_unique<engine::SeededRandom>(1));
+    engine::httpClient().cancelAll();
+    // What the recorder kept of earlier inputs would only grow.
+    engine::audioEngine().recorder() = engine::AudioRecorder();
+    engine::audioEngine().recorder().setFrameCounter(
+        [] { return engine::Director::getInstance().getFrameCount(); });
     host_->app().const_game_set = bootConstSet;
     host_->app().current_game_set = bootCurrentSet;
 }
