@@ -19,6 +19,7 @@
 #include "game/core/data_base.h"
 #include "game/core/game_application.h"
 #include "game/field/dungeon.h"
+#include "game/field/script_clock.h"
 
 namespace fuzzing {
 
@@ -100,6 +101,8 @@ FuzzGame::FuzzGame() {
     testing_support::TestHost::Options options;
     options.assets = assets_;
     host_ = std::make_unique<testing_support::TestHost>(options);
+    // The bound on a frame's commands is a real-time guard, and slow frames are what we look for.
+    game::setScriptClock({});
     engine::setLogSink([](int, std::string_view, std::string_view) {});
     host_->stepFrames(2);
     snapshot_ = assets_ + "/snapshot";
