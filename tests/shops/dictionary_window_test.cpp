@@ -189,6 +189,7 @@ TEST_F(Dictionary, TheCapsuleIconAlternatesTopsAndBottomsAndIsRemembered) {
     int n = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE("step " + std::to_string(++n));
+        table()->setContentOffset(engine::Vec2(0, 0));  // scrolled to the last row
         press(s.button);
         EXPECT_EQ(book()->isCharacterMode(), s.characterMode);
         EXPECT_EQ(book()->isTopPage(), s.topPage);
@@ -200,8 +201,11 @@ TEST_F(Dictionary, TheCapsuleIconAlternatesTopsAndBottomsAndIsRemembered) {
                   s.characterMode ? yellow : engine::Color3B::WHITE);
         EXPECT_EQ(content->getChildByTag(DictionaryWindow::kTagSkillIcon)->getColor(),
                   s.characterMode ? engine::Color3B::WHITE : yellow);
-        // Every change starts the list at its first row.
-        EXPECT_NE(table()->cellAtIndex(0), nullptr);
+        // Every change starts the list at its first row, its top on the view's top.
+        ASSERT_NE(table()->cellAtIndex(0), nullptr);
+        const float rowHeight = book()->cellSizeForTable(table()).height;
+        EXPECT_FLOAT_EQ(table()->rowOriginY(0) + rowHeight + table()->getContentOffset().y,
+                        table()->getViewSize().height);
     }
     EXPECT_EQ(plays("decision"), decisions + 6);
 }

@@ -284,6 +284,22 @@ TEST_F(FriendShopLongList, AtTheTopOfTheListTheRowsKeepTheirPlaceWhenTheStripOpe
     EXPECT_FLOAT_EQ(rowBottom(w, 0), first);
 }
 
+TEST_F(FriendShopLongList, ClosingTheStripPutsTheRowsBackInTheirPlace) {
+    FriendShopWindow* w = openWindow();
+    engine::TableView* table = w->getTableView();
+    // Scrolled part of the way, so that the offset has room on both sides.
+    table->setContentOffset(table->minContainerOffset() + engine::Vec2(0, 120));
+    host.stepFrames(1);
+    const float place = rowBottom(w, 3);
+    ASSERT_GT(place, 100 + FriendShopWindow::kStripHeight);  // the strip will not cover it
+    tapRow(w, 3);
+    ASSERT_NE(w->getPartyStrip(), nullptr);
+    EXPECT_FLOAT_EQ(rowBottom(w, 3), place);
+    tapItem(barButton(w, 1));
+    ASSERT_EQ(w->getPartyStrip(), nullptr);
+    EXPECT_FLOAT_EQ(rowBottom(w, 3), place);
+}
+
 TEST_F(FriendShopLongList, OpeningTheSearchOrSortPanelClosesTheStripAndClearsTheSelection) {
     for (size_t button : {2u, 3u}) {
         FriendShopWindow* w = openWindow();

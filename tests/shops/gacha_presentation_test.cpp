@@ -76,6 +76,29 @@ TEST_F(GachaShow, OneDrawFlashesAt2point2SecondsAndItsRowSlidesInHalfASecondAfte
               nullptr);
 }
 
+TEST_F(GachaShow, TheFlashWaitsForTheLatestCapsule) {
+    // Every random value the same: the second capsule starts value % 5 tenths late.
+    const struct {
+        uint32_t value;
+        double peak;
+    } cases[] = {{0, 2.2}, {7, 2.4}, {4, 2.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        game().money = 1000;
+        GachaWindow* machine = openMachine();
+        pinRandom({0});
+        draw(machine, 2);
+        pinRandom({c.value});
+        machine->effectGacha();
+        host.stepSeconds(c.peak - 0.05);
+        EXPECT_EQ(flash(machine)->getOpacity(), 0);
+        host.stepSeconds(0.1);
+        EXPECT_GT(flash(machine)->getOpacity(), 0);
+        machine->removeFromParent();
+        host.stepFrames(1);
+    }
+}
+
 TEST_F(GachaShow, TenDrawsFillTheListTopDownTheLastSlidingLast) {
     GachaWindow* machine = showOf(gachatest::kFieldRates, {0, 1, 2, 3, 4, 5, 6}, 10);
     EXPECT_EQ(capsules(machine), 10);

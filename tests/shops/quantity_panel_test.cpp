@@ -52,6 +52,7 @@ TEST_F(QuantityPanel, ButtonsFollowTheMoneyTheLimitAndTheMoneyCap) {
         {"997 owned: two more", true, 5000, 997, 0, 1, "x2", "20G", false, true, true},
         {"selling at the money cap", false, 999999999, 3, 0, 0, "x1", "0G", false, false, false},
         {"selling near the cap", false, 999999997, 3, 0, 0, "x1", "2G", false, false, true},
+        {"selling onto the cap exactly", false, 999999994, 3, 0, 0, "x1", "5G", false, false, true},
         {"selling two of three", false, 0, 3, 0, 1, "x2", "10G", true, true, true},
         {"selling all that is owned", false, 0, 2, 0, 1, "x2", "10G", false, true, true},
         {"key item", false, 0, 1, 1, 0, "x1", "---", false, false, false},

@@ -44,11 +44,14 @@ std::vector<Row> bottomRows() {
     const struct {
         int no, value, type, mp, sell;
         const char* category;
+        const char* name;
+        const char* date;
+        int qty;
     } bottoms[] = {
-        {5, 40, 19, 3, 60, "特殊"},
-        {1, 60, 0, 0, 25, "物理"},
-        {9, 40, 6, 4, 150, ""},
-        {2, 60, 0, 1, 25, "特殊"},
+        {5, 40, 19, 3, 60, "特殊", "毒雾", "2019-08-02 09:00:00", 3},
+        {1, 60, 0, 0, 25, "物理", "斩", "2019-08-01 09:00:00", 7},
+        {9, 40, 6, 4, 150, "", "鼓舞", "2019-07-31 23:59:59", 3},
+        {2, 60, 0, 1, 25, "特殊", "弹", "2019-08-01 09:00:00", 1},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i].bottom.no = bottoms[i].no;
@@ -57,6 +60,9 @@ std::vector<Row> bottomRows() {
         rows[i].bottom.mp = bottoms[i].mp;
         rows[i].bottom.sell_price = bottoms[i].sell;
         rows[i].bottom.category = bottoms[i].category;
+        rows[i].bottom.name = bottoms[i].name;
+        rows[i].bottom.get_date = bottoms[i].date;
+        rows[i].bottom.qty = bottoms[i].qty;
         rows[i].bottom.rare = 2;
     }
     return rows;
@@ -88,6 +94,9 @@ TEST(SkillShopSortOrders, EveryKeyInBothDirectionsWithTiesByNumber) {
         {true, 4, {7, 2, 4, 3}, {3, 2, 4, 7}},   // element code, ascending
         {true, 5, {3, 2, 4, 7}, {4, 7, 2, 3}},   // sell price, higher first
         {false, 0, {1, 2, 5, 9}, {1, 2, 5, 9}},  // all of one rarity: by number
+        {false, 1, {2, 1, 5, 9}, {9, 5, 1, 2}},  // name bytes
+        {false, 2, {5, 1, 2, 9}, {9, 1, 2, 5}},  // latest acquisition first
+        {false, 3, {1, 5, 9, 2}, {2, 5, 9, 1}},  // count, higher first
         {false, 4, {1, 2, 5, 9}, {5, 9, 1, 2}},  // first value, higher first
         {false, 5, {1, 2, 9, 5}, {5, 9, 1, 2}},  // first type, lower first
         {false, 6, {9, 1, 2, 5}, {2, 5, 1, 9}},  // category text, ascending

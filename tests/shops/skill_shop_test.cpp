@@ -118,17 +118,22 @@ TEST_F(SkillShop, BuyingAddsBothHalvesTakesBothPricesAndThanksTheBuyer) {
 }
 
 TEST_F(SkillShop, BuyingUpTo999LeavesTheRowAndItsPanelAllowsNoMore) {
-    game().money = 100000;
-    CommonFunction::setSkillQty(1, 998, true);
-    SkillShopWindow* shop = openShop({{1, 1}});
-    tapRow(shop, 0);
-    EXPECT_FALSE(plus(shop)->isEnabled());
-    tapItem(confirm(shop));
-    EXPECT_EQ(topQty(1), 999);
-    ASSERT_EQ(shop->getRowCount(), 1);
-    tapRow(shop, 0);
-    EXPECT_FALSE(plus(shop)->isEnabled());
-    EXPECT_FALSE(confirm(shop)->isEnabled());
+    // Whichever half is owned the more often sets the limit.
+    for (const bool top : {true, false}) {
+        SCOPED_TRACE(top ? "top" : "bottom");
+        SetUp();
+        game().money = 100000;
+        CommonFunction::setSkillQty(1, 998, top);
+        SkillShopWindow* shop = openShop({{1, 1}});
+        tapRow(shop, 0);
+        EXPECT_FALSE(plus(shop)->isEnabled());
+        tapItem(confirm(shop));
+        EXPECT_EQ(top ? topQty(1) : bottomQty(1), 999);
+        ASSERT_EQ(shop->getRowCount(), 1);
+        tapRow(shop, 0);
+        EXPECT_FALSE(plus(shop)->isEnabled());
+        EXPECT_FALSE(confirm(shop)->isEnabled());
+    }
 }
 
 TEST_F(SkillShop, TheSaleListHoldsOwnedHalvesPricedToBuyButSoldAtTheSellPrice) {
