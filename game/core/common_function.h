@@ -45,7 +45,10 @@ class CommonFunction {
     static std::vector<std::string> convertStringToVectorStringFromNewLine(const std::string& text);
     static std::vector<std::string> convertStringToVectorStringFromOrgFormat(
         const std::string& text);
-    // Comma-separated integers read as atoi reads them ("x" gives 0).
+    // A decimal integer as atoi reads it ("x" gives 0), held within int: a number past either
+    // end gives that end.
+    static int convertStringToInt(const std::string& text);
+    // Comma-separated integers read as convertStringToInt reads them.
     static std::vector<int> convertStringToVectorInt(const std::string& text);
     // Today's local date as "%d-%02d-%02d", the form the daily login check compares.
     static std::string convertTimeToLoginFormatStr();

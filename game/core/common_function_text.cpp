@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/platform/clock.h"
 #include "game/core/common_function.h"
@@ -102,10 +104,16 @@ std::vector<std::string> CommonFunction::convertStringToVectorStringFromOrgForma
     return convertStringToVectorString(text, "##:##");
 }
 
+int CommonFunction::convertStringToInt(const std::string& text) {
+    const long long n = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 std::vector<int> CommonFunction::convertStringToVectorInt(const std::string& text) {
     std::vector<int> numbers;
     for (const auto& piece : convertStringToVectorString(text, ",")) {
-        numbers.push_back(std::atoi(piece.c_str()));
+        numbers.push_back(convertStringToInt(piece));
     }
     return numbers;
 }

@@ -529,9 +529,15 @@ class Dungeon : public engine::Layer {
     void feedBackItemShopWindow();
     void feedBackSkillShopWindow();
     // The item numbers of "#アイテム屋:": ranges "a-b" expanded, ascending, without repeats.
-    static std::vector<int> parseItemShopNumbers(const std::string& value);
+    // A range is cut at `highest` (the master's last item number), with a log line.
+    static constexpr int kItemShopNumberCap = 100000;
+    static std::vector<int> parseItemShopNumbers(const std::string& value,
+                                                 int highest = kItemShopNumberCap);
     // The "[top,bottom]" pairs of "#スキル屋:", read until the first incomplete one.
     static std::vector<std::vector<int>> parseSkillShopStock(const std::string& value);
+    // Adds a facility window at tag 8, z 100. None (it could not be made) lets the script go
+    // on, with a log line; false then.
+    bool openFacilityWindow(engine::Node* window, const char* what);
 
     // ---- Event commands: friend_shop (dungeon_script_friend_shop.cpp) ----
   public:

@@ -8,15 +8,12 @@ namespace game {
 namespace {
 
 constexpr int kFriendShopTag = 8;  // the facility window
-constexpr int kFriendShopZ = 100;
 
 }  // namespace
 
 void Dungeon::runEventFriendShop(const std::string& /*text*/) {
     removeChildByTag(kFriendShopTag);
-    if (FriendShopWindow* window = FriendShopWindow::create(this)) {
-        addChild(window, kFriendShopZ, kFriendShopTag);
-    }
+    openFacilityWindow(FriendShopWindow::create(this), "party-formation window");
 }
 
 void Dungeon::feedBackFriendShopWindow() {

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state_sql.h"
 #include "game/field/dungeon.h"
 #include "game/shops/item_shop_window.h"
 #include "game/shops/skill_shop_window.h"
@@ -23,13 +26,25 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The last item number of the master: no range of a shop goes past it.
+int highestItemNo() {
+    MasterConnection connection;
+    if (!connection.isOpen() || !connection.prepare("SELECT MAX(no) FROM main.table_item") ||
+        !connection.step()) {
+        return 0;
+    }
+    return readInt(connection.row(), 0);
+}
+
 }  // namespace
 
-std::vector<int> Dungeon::parseItemShopNumbers(const std::string& value) {
+std::vector<int> Dungeon::parseItemShopNumbers(const std::string& value, int highest) {
     std::vector<int> numbers;
     if (value.find('-') == std::string::npos) {
         numbers = CommonFunction::convertStringToVectorInt(value);
     } else {
+        // Ranges are merged before they are expanded, so repeated ones cost nothing more.
+        std::vector<std::pair<int, int>> ranges;
         for (const std::string& element : CommonFunction::convertStringToVectorString(value, ",")) {
             const auto dash = element.find('-');
             if (dash == std::string::npos) {
@@ -41,9 +56,27 @@ std::vector<int> Dungeon::parseItemShopNumbers(const std::string& value) {
             if (from.empty() || to.empty()) {
                 continue;
             }
-            for (int n = std::atoi(from.c_str()), last = std::atoi(to.c_str()); n <= last; ++n) {
-                numbers.push_back(n);
+            const int first = CommonFunction::convertStringToInt(from);
+            const int last = CommonFunction::convertStringToInt(to);
+            if (first > last) {
+                continue;
             }
+            if (last > highest) {
+                engine::logf(engine::kLogWarn, "Dungeon",
+                             "item shop range %d-%d cut at the last item number %d", first, last,
+                             highest);
+            }
+            if (first <= highest) {
+                ranges.emplace_back(first, std::min(last, highest));
+            }
+        }
+        std::sort(ranges.begin(), ranges.end());
+        long long next = std::numeric_limits<long long>::min();  // first number not yet taken
+        for (const auto& [first, last] : ranges) {
+            for (long long n = std::max<long long>(first, next); n <= last; ++n) {
+                numbers.push_back(static_cast<int>(n));
+            }
+            next = std::max<long long>(next, static_cast<long long>(last) + 1);
         }
     }
     std::sort(numbers.begin(), numbers.end());
@@ -81,15 +114,14 @@ std::vector<std::vector<int>> Dungeon::parseSkillShopStock(const std::string& va
 void Dungeon::runEventItemShop(const std::string& text) {
     const std::string value = getEventTagValue(text, "#アイテム屋:");
     const std::vector<int> numbers =
-        value.empty() ? std::vector<int>{} : parseItemShopNumbers(value);
+        value.empty() ? std::vector<int>{}
+                      : parseItemShopNumbers(value, std::min(highestItemNo(), kItemShopNumberCap));
     if (numbers.empty()) {
         runNextEvent();
         return;
     }
     removeChildByTag(kShopWindowTag);
-    if (ItemShopWindow* shop = ItemShopWindow::create(this, numbers)) {
-        addChild(shop, kShopWindowZ, kShopWindowTag);
-    }
+    openFacilityWindow(ItemShopWindow::create(this, numbers), "item shop");
 }
 
 void Dungeon::runEventSkillShop(const std::string& text) {
@@ -99,9 +131,19 @@ void Dungeon::runEventSkillShop(const std::string& text) {
         return;
     }
     removeChildByTag(kShopWindowTag);
-    if (SkillShopWindow* shop = SkillShopWindow::create(this, parseSkillShopStock(value))) {
-        addChild(shop, kShopWindowZ, kShopWindowTag);
+    openFacilityWindow(SkillShopWindow::create(this, parseSkillShopStock(value)), "capsule shop");
+}
+
+bool Dungeon::openFacilityWindow(engine::Node* window, const char* what) {
+    if (window == nullptr) {
+        // Nothing would ever hand the script back.
+        engine::logf(engine::kLogError, "Dungeon", "the %s could not be opened; the script goes on",
+                     what);
+        runNextEvent();
+        return false;
     }
+    addChild(window, kShopWindowZ, kShopWindowTag);
+    return true;
 }
 
 void Dungeon::feedBackItemShopWindow() {

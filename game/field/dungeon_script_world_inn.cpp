@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,11 +24,12 @@ namespace {
 constexpr float kInnWindowHeight = 44.0f;
 constexpr float kOpenDuration = 0.07f;
 constexpr int kChoiceStay = 1;
+constexpr int kMaxMoney = 999999999;
 
 }  // namespace
 
 void Dungeon::runEventInn(const std::string& text) {
-    innPrice_ = std::atoi(getEventTagValue(text, "#宿屋:").c_str());
+    innPrice_ = CommonFunction::convertStringToInt(getEventTagValue(text, "#宿屋:"));
     // A greeting right before the inn stays on screen, and the inn opens under it.
     if (getEventTagValue(text, "メッセージ表示:") == "しない" &&
         getChildByTag(kTagMessageWindow) != nullptr) {
@@ -102,7 +104,9 @@ void Dungeon::selectInn(engine::MenuItem* sender) {
         runEventMessage(convertMessageFormat("　对不起…", "　你的钱不够。", "　下次再来哦。"));
         return;
     }
-    game.money -= price;
+    // A negative price from a script pays the guest, but money stays within its bounds.
+    game.money = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(game.money) - price, 0, kMaxMoney));
     for (STRUCT_STATUS_DATA& member : game.party) {
         if (member.no == -1) {
             continue;

@@ -83,6 +83,10 @@ TEST(Splitting, IntegersReadAsAtoi) {
     EXPECT_EQ(CommonFunction::convertStringToVectorInt("3,x,5"), (Ints{3, 0, 5}));
     EXPECT_EQ(CommonFunction::convertStringToVectorInt(" 7,8abc,,-4"), (Ints{7, 8, -4}));
     EXPECT_EQ(CommonFunction::convertStringToVectorInt(""), Ints{});
+    // Past either end of int a number is held at that end.
+    EXPECT_EQ(CommonFunction::convertStringToVectorInt("99999999999,-99999999999,2147483647"),
+              (Ints{2147483647, -2147483647 - 1, 2147483647}));
+    EXPECT_EQ(CommonFunction::convertStringToInt(" -12x"), -12);
 }
 
 TEST(ShareText, KeepsOneLineEndAndFlattensTheDescription) {

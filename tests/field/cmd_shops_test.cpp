@@ -36,6 +36,25 @@ TEST(ShopCommandLists, ItemNumbersExpandRangesSortAndDropRepeats) {
     }
 }
 
+TEST(ShopCommandLists, RangesStopAtTheLastItemNumber) {
+    const struct {
+        const char* value;
+        int highest;
+        Numbers numbers;
+    } cases[] = {
+        {"2147483647-2147483647", 12, {}},
+        {"11-214748364", 12, {11, 12}},
+        {"99999999999-3,2", 12, {2}},  // both ends held within int
+        {"10-99999999999,3-4,3-4,4-11", 12, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"13-20,40", 12, {40}},  // a plain number is the shop's to look up
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Dungeon::parseItemShopNumbers(c.value, c.highest), c.numbers) << c.value;
+    }
+    EXPECT_EQ(Dungeon::parseItemShopNumbers("1-2147483647").size(),
+              size_t(Dungeon::kItemShopNumberCap));
+}
+
 TEST(ShopCommandLists, CapsulePairsAreReadUntilTheFirstIncompleteOne) {
     const struct {
         const char* value;
@@ -124,6 +143,39 @@ TEST_F(ShopCommands, AnEmptyOrUnusableListOpensNothingAndTheScriptGoesOn) {
         EXPECT_EQ(went(i), "1") << commands[i];
         EXPECT_FALSE(dungeon()->isEventRunning());
     }
+}
+
+TEST_F(ShopCommands, AnEndlessRangeOpensTheShopWithTheMastersItemsAndSaysWhatWasCut) {
+    boot({"#アイテム屋:1-214748364", "#アイテム屋:2147483647-2147483647,3"});
+    start(kFirst);
+    auto* window = dynamic_cast<ItemShopWindow*>(shop());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getItemNumbers(), (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(window->getRows().size(), 12u);
+    bool logged = false;
+    for (const auto& line : host_->logs()) {
+        logged |= line.text == "item shop range 1-214748364 cut at the last item number 12";
+    }
+    EXPECT_TRUE(logged);
+    window->exitItemShopWindow();
+    host_->stepFrames(1);
+
+    start(kFirst + 1);
+    window = dynamic_cast<ItemShopWindow*>(shop());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getItemNumbers(), (Numbers{3}));
+}
+
+TEST_F(ShopCommands, AFacilityWindowThatCannotBeMadeLetsTheScriptGoOn) {
+    boot({"#仲間屋:"});
+    dungeon()->setRunningEvent(dungeon()->getEvent(kFirst));
+    // What the shop and party-formation commands do when their window's create fails.
+    EXPECT_FALSE(dungeon()->openFacilityWindow(nullptr, "party-formation window"));
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_EQ(went(0), "1");
+    EXPECT_FALSE(dungeon()->isEventRunning());
+    EXPECT_EQ(host_->logs().back().text,
+              "the party-formation window could not be opened; the script goes on");
 }
 
 TEST_F(ShopCommands, ANewShopReplacesTheWindowAtTagEight) {

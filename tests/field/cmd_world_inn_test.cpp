@@ -29,6 +29,9 @@ class InnCommand : public scripttest::ScriptTest {
              {"#メッセージ:\n＊「又见面了", "#宿屋:10\nメッセージ表示:しない",
               "#フラグ:left\n値:1"}},
             {9703, 6, 3, {"#宿屋:10\nメッセージ表示:しない", "#フラグ:left\n値:1"}},
+            {9704, 7, 3, {"#宿屋:-500", "#フラグ:left\n値:1"}},
+            {9705, 8, 3, {"#宿屋:-99999999999", "#フラグ:left\n値:1"}},
+            {9706, 1, 3, {"#宿屋:99999999999", "#フラグ:left\n値:1"}},
         });
         enterMap();
         // The hero (max HP 11, max SP 11), hurt and poisoned; a knocked-out companion.
@@ -142,6 +145,32 @@ TEST_F(InnCommand, AStayIsChargedAndHealsOrIsRefused) {
             readPage();
         }
         EXPECT_EQ(flag("left"), "1");
+        EXPECT_FALSE(dungeon()->isEventRunning());
+    }
+}
+
+TEST_F(InnCommand, MoneyStaysWithinItsBoundsWhateverThePrice) {
+    const struct {
+        int event;
+        int money;
+        int moneyAfter;
+    } cases[] = {
+        {9704, 100, 600},
+        {9704, 999999800, 999999999},
+        {9705, 5, 999999999},
+        {9706, 999999999, 999999999},  // held at the largest int: never affordable
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.event) + " with " + std::to_string(c.money));
+        game().money = c.money;
+        start(c.event);
+        host_->stepSeconds(1);
+        readPage();
+        ASSERT_TRUE(innOpen());
+        choose("接受");
+        EXPECT_EQ(game().money, c.moneyAfter);
+        host_->stepSeconds(1.5);
+        readPage();
         EXPECT_FALSE(dungeon()->isEventRunning());
     }
 }
