@@ -119,6 +119,9 @@ bool Title::preparationDungeon(StartMethod method) {
 }
 
 void Title::startNewGame() {
+    // A slot shows as empty when its file cannot be read; the new game's first save would
+    // overwrite that file.
+    keepSlotFileAside(selectedSlot, "holds a file that does not show as a game");
     CommonFunction::stopBackgroundMusic();
     app->const_game_set.game_no = selectedSlot;
     DataBase::removeDbFile(0);
@@ -155,9 +158,10 @@ void Title::startContinueGame() {
 
 void Title::startLatestGame() {
     if (!loadSlot(0)) {
+        // The slot's own save is the next best game: only a file that cannot be loaded is
+        // put aside, and a new game starts only when the slot's file cannot be loaded either.
         keepSlotFileAside(0, "(the latest game) cannot be loaded");
-        keepSlotFileAside(selectedSlot, "gets the new game that replaces the latest one");
-        startNewGame();
+        startContinueGame();
         return;
     }
     app->const_game_set.game_no = 0;

@@ -10,7 +10,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using StartGame = TitleTest;
+class StartGame : public TitleTest {
+  protected:
+    // Slot 3 saved with 100 money, then played on to 777, which only the latest-game copy
+    // (slot 0) holds; the latest button is chosen on the title.
+    void chooseLatestAfterPlayingOnInSlotThree() {
+        ASSERT_NE(startFromSlot(3), nullptr);
+        host->app().current_game_set.money = 100;
+        ASSERT_TRUE(CommonFunction::saveGame());
+        host->app().current_game_set.money = 777;
+        ASSERT_TRUE(CommonFunction::saveGameToTmpNo());
+        backToTitle();
+        EXPECT_EQ(title()->getLatestGameNo(), 3);
+        openSlotWindow();
+        ASSERT_TRUE(tapText("最新"));
+    }
+};
 
 TEST_F(StartGame, NewGameInSlotTwoEntersTheFieldWithTheFreshHero) {
     openSlotWindow();
@@ -87,17 +102,7 @@ TEST_F(StartGame, ContinueLoadsTheSavedSlot) {
 }
 
 TEST_F(StartGame, LatestResumesTheWorkingCopyAndLaterSavesGoToItsSlot) {
-    ASSERT_NE(startFromSlot(3), nullptr);
-    host->app().current_game_set.money = 100;
-    ASSERT_TRUE(CommonFunction::saveGame());
-    // Played on after the save: only the latest-game copy (slot 0) has it.
-    host->app().current_game_set.money = 777;
-    ASSERT_TRUE(CommonFunction::saveGameToTmpNo());
-    backToTitle();
-    EXPECT_EQ(title()->getLatestGameNo(), 3);
-
-    openSlotWindow();
-    ASSERT_TRUE(tapText("最新"));
+    ASSERT_NO_FATAL_FAILURE(chooseLatestAfterPlayingOnInSlotThree());
     ASSERT_NE(host->findLabel("要读取最新的中断存档"), nullptr);
     ASSERT_TRUE(tapText("是"));
     ASSERT_NE(waitForField(), nullptr);
@@ -139,6 +144,61 @@ TEST_F(StartGame, AnUnreadableSlotIsKeptAsideBeforeANewGameTakesIt) {
     EXPECT_TRUE(logged);
     ASSERT_TRUE(CommonFunction::saveGame());
     EXPECT_TRUE(fs::exists(slot + ".unreadable"));
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+bool logged(const testing_support::TestHost& host, const std::string& part) {
+    for (const auto& line : host.logs()) {
+        if (line.text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StartGame, AnUnreadableSlotShowsAsEmptyAndIsKeptAsideBeforeANewGameTakesIt) {
+    testing_support::TestHost::Options options;
+    options.launch = false;
+    host.reset();
+    host = std::make_unique<testing_support::TestHost>(options);
+    const std::string slot = host->dataPath(".save/2");
+    fs::create_directories(fs::path(slot).parent_path());
+    { std::ofstream(slot, std::ios::binary) << "not a save at all"; }
+    host->launch();
+
+    openSlotWindow();
+    ASSERT_NE(host->findLabel("从头开始"), nullptr);
+    ASSERT_TRUE(tapSlot(2));
+    ASSERT_NE(host->findLabel("要读取存档２开始游戏吗？"), nullptr);
+    ASSERT_TRUE(tapText("是"));
+    ASSERT_NE(waitForField(), nullptr);
+    EXPECT_EQ(host->app().const_game_set.game_no, 2);
+    EXPECT_EQ(fileText(slot + ".unreadable"), "not a save at all");
+    EXPECT_TRUE(logged(*host, "save slot 2 holds a file that does not show as a game"));
+    ASSERT_TRUE(CommonFunction::saveGame());
+    EXPECT_EQ(host->querySlot(2, "SELECT game_no FROM table_save WHERE no = 0"),
+              (testing_support::TestHost::Rows{{"2"}}));
+    EXPECT_EQ(fileText(slot + ".unreadable"), "not a save at all");
+}
+
+TEST_F(StartGame, ALatestCopyThatCannotBeLoadedFallsBackToTheSlotsOwnReadableSave) {
+    ASSERT_NO_FATAL_FAILURE(chooseLatestAfterPlayingOnInSlotThree());
+    // The latest-game copy is damaged after the title found it.
+    const std::string latest = host->dataPath(".save/0");
+    { std::ofstream(latest, std::ios::binary | std::ios::trunc) << "torn"; }
+    ASSERT_TRUE(tapText("是"));
+    ASSERT_NE(waitForField(), nullptr);
+
+    EXPECT_EQ(host->app().const_game_set.game_no, 3);
+    EXPECT_EQ(host->app().current_game_set.money, 100) << "the slot's own save is played on";
+    EXPECT_EQ(fileText(latest + ".unreadable"), "torn");
+    EXPECT_FALSE(fs::exists(host->dataPath(".save/3.unreadable")));
+    EXPECT_EQ(host->querySlot(3, "SELECT money FROM table_save WHERE no = 0"),
+              (testing_support::TestHost::Rows{{"100"}}));
 }
 
 }  // namespace
