@@ -8,6 +8,7 @@
 #include "engine/ui/table_view.h"
 #include "game/core/game_config.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace battletest {
 namespace {
@@ -434,6 +435,11 @@ TEST_F(BattleCommandTest, PictureOfTheSkillListWithItsTargets) {
     const engine::Rect box = testing_support::TestHost::worldBoundingBox(list);
     EXPECT_EQ(image.pixelAt(int(box.getMaxX()) - 60, int(box.getMaxY()) - 4),
               testing_support::TestHost::rgba(254, 219, 24));
+    EXPECT_TRUE(
+        testing_support::filledWith(image, engine::Rect(box.getMinX(), box.getMaxY() - 30, 150, 26),
+                                    testing_support::TestHost::rgba(254, 219, 24), 0.6));
+    // The target window asks over the enemies; the skill's name stands on its row.
+    EXPECT_TRUE(testing_support::showsLabels(image, {"请选择", "目标", "火焰斩"}));
 }
 
 }  // namespace

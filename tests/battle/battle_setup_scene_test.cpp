@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/gauge.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace battletest {
 namespace {
@@ -271,6 +272,12 @@ TEST_F(BattleSceneTest, PictureOfTheBattleScreen) {
     // The bottom area is black, the top band black, the cave picture in between.
     EXPECT_EQ(image.pixelAt(160, 470), testing_support::TestHost::rgba(0, 0, 0));
     EXPECT_EQ(image.pixelAt(300, 20), testing_support::TestHost::rgba(0, 0, 0));
+    EXPECT_GT(testing_support::pixelsStandingOut(image, engine::Rect(0, 250, 320, 150),
+                                                 testing_support::TestHost::rgba(0, 0, 0)),
+              10000);
+    // The enemies' names over the cave, the party's panels and the command menu readable.
+    EXPECT_TRUE(testing_support::showsLabels(
+        image, {"火焰\n小哥布林", "暗影\n毒蘑菇", "莉娜", "技能", "防御", "道具", "逃脱", "自动"}));
 }
 
 }  // namespace

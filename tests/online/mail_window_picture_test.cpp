@@ -2,6 +2,7 @@
 
 #include "engine/render/png_writer.h"
 #include "tests/online/mail_window_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace mailtest {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(MailPicture, TheListAndTheResultWindowAsDrawn) {
     EXPECT_EQ(at(list, row + engine::Vec2(0, -38)), TestHost::rgba(24, 117, 155));
     EXPECT_EQ(at(list, engine::Vec2(310, 300)), TestHost::rgba(0, 0, 0));
     EXPECT_EQ(at(list, engine::Vec2(20, 470)), TestHost::rgba(0, 0, 0));
+    EXPECT_TRUE(testing_support::showsLabels(list, {"开服纪念", "维护补偿"}));
 
     tapNodeAndStep(allMailButton());
     host.stepSeconds(0.2);
@@ -35,7 +37,7 @@ TEST_F(MailPicture, TheListAndTheResultWindowAsDrawn) {
     TestHost::keepPicture(result, "mail_window_result.png");
     // The veil darkens the empty list; the OK bar lies on the list's lower edge.
     EXPECT_NE(at(result, engine::Vec2(5, 200)), TestHost::rgba(24, 117, 155));
-    EXPECT_NE(host.findLabel("ＯＫ"), nullptr);
+    EXPECT_TRUE(testing_support::showsLabels(result, {"ＯＫ"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/game_application.h"
 #include "game/online/server_connection.h"
 #include "tests/online/net_shop_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace netshoptest {
 namespace {
@@ -197,7 +198,16 @@ TEST_F(Charge, PictureOfThePurchasePage) {
     window()->getProductData().products = products(8);
     window()->feedBackChargeWindow(false);
     host.stepFrames(1);
-    testing_support::TestHost::keepPicture(host.screenshot(), "net_shop_purchase.png");
+    const engine::PixelImage shot = host.screenshot();
+    testing_support::TestHost::keepPicture(shot, "net_shop_purchase.png");
+    // Black product cards on the gold list, each with its price; the notices above and below.
+    const engine::Rect list = testing_support::EngineHarness::worldBoundingBox(table());
+    EXPECT_EQ(testing_support::mostCommonColour(shot, list).colour,
+              testing_support::TestHost::rgba(0, 0, 0));
+    EXPECT_TRUE(testing_support::filledWith(shot, list,
+                                            testing_support::TestHost::rgba(255, 206, 16), 0.1));
+    EXPECT_TRUE(testing_support::showsLabels(
+        shot, {"※ 购买商品后会自动存档。", "※ 购买时请注意", "¥100", "¥300"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/shops/gacha_window.h"
 #include "tests/online/net_shop_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace netshoptest {
 namespace {
@@ -182,15 +183,27 @@ TEST_F(NetShopTest, TheMachineOpensOverTheWindowAndItsExitRebuildsTheBasePage) {
 }
 
 TEST_F(NetShopTest, PictureOfTheBaseAndExchangePages) {
+    using testing_support::filledWith;
     enterTown(3, 5000);
     openWindow();
-    testing_support::TestHost::keepPicture(host.screenshot(), "net_shop_base.png");
+    const engine::PixelImage base = host.screenshot();
+    testing_support::TestHost::keepPicture(base, "net_shop_base.png");
+    // The gold panel round the three black cards, each showing its name.
+    const engine::Rect goldEdge(9, 120, 8, 300);
+    const uint32_t gold = testing_support::TestHost::rgba(255, 206, 16);
+    EXPECT_TRUE(filledWith(base, goldEdge, gold));
+    EXPECT_TRUE(
+        testing_support::showsLabels(base, {"凯瓦商店", "dure获得", "dure兑换Ｇ", "凯瓦转扭蛋"}));
     tapText("dure兑换Ｇ");
     engine::PixelImage picture = host.screenshot();
     testing_support::TestHost::keepPicture(picture, "net_shop_exchange.png");
     // The veil darkens the gold panel: (255,206,16) under black at 180/255.
     const uint32_t veiled = picture.pixelAt(160, 480 - 110);
     EXPECT_LT(veiled >> 24 & 0xff, 100u);
+    EXPECT_TRUE(filledWith(picture, engine::Rect(9, 300, 8, 100),
+                           testing_support::mostCommonColour(picture, goldEdge).colour));
+    EXPECT_LT(testing_support::pixelsStandingOut(picture, engine::Rect(9, 300, 8, 100), 0), 1);
+    EXPECT_TRUE(testing_support::showsLabels(picture, {"10000G", "x1", "确定", "放弃"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/common_function.h"
 #include "game/core/window.h"
 #include "tests/field/field_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -365,10 +366,18 @@ TEST_F(Dictionary, PicturesOfTheCharacterAndBottomPages) {
     CommonFunction::setDefaultStatus(12);
     CommonFunction::setSkillQty(8, 1, false);
     openBook();
-    testing_support::TestHost::keepPicture(host.screenshot(), "dictionary_characters.png");
+    const engine::PixelImage characters = host.screenshot();
+    testing_support::TestHost::keepPicture(characters, "dictionary_characters.png");
+    // Four rows on the blue list: the hero and the goblin by name, the others masked.
+    EXPECT_TRUE(testing_support::filledWith(characters, engine::Rect(10, 112, 270, 90),
+                                            testing_support::TestHost::rgba(24, 117, 155)));
+    EXPECT_TRUE(testing_support::showsLabels(characters,
+                                             {"收集率", "２／４", "ａｂｃ", "小哥布林", "？？"}));
     showBottoms();
-    testing_support::TestHost::keepPicture(host.screenshot(), "dictionary_bottoms.png");
+    const engine::PixelImage bottoms = host.screenshot();
+    testing_support::TestHost::keepPicture(bottoms, "dictionary_bottoms.png");
     EXPECT_EQ(headerCount(), "２／２０");
+    EXPECT_TRUE(testing_support::showsLabels(bottoms, {"２／２０", "复苏", "斩", "？？？？"}));
 }
 
 }  // namespace

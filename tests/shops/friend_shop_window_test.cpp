@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/shops/friend_shop_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -155,17 +156,34 @@ TEST_F(FriendShopFrame, PictureOfTheWindowWithASelectionAndTheSlots) {
     host.stepFrames(2);
     const engine::PixelImage picture = host.screenshot();
     testing_support::TestHost::keepPicture(picture, "friend_shop_selection.png");
-    // The gold row of the landlady and the grey slot strip are on screen.
+    // The landlady's row drawn gold, the others blue or grey (each with a darker shade beside
+    // its face); her name on it.
     EXPECT_EQ(rowColor(w, rowOf(w, 2)), kGold);
+    const auto rowLook = [&](int no) {
+        const engine::Node* row =
+            cell(w, rowOf(w, no))->getChildByTag(FriendShopWindow::kTagRowBackground);
+        return testing_support::EngineHarness::worldBoundingBox(row);
+    };
+    using testing_support::filledWith;
+    using testing_support::TestHost;
+    EXPECT_TRUE(filledWith(picture, rowLook(2), TestHost::rgba(234, 199, 4), 0.15));
+    EXPECT_TRUE(filledWith(picture, rowLook(1), TestHost::rgba(24, 117, 155), 0.15));
+    EXPECT_TRUE(filledWith(picture, rowLook(12), TestHost::rgba(162, 162, 162), 0.15));
+    EXPECT_TRUE(testing_support::showsLabel(picture, "疾风王"));
     tapItem(barButton(w, 2));
     host.stepFrames(2);
-    testing_support::TestHost::keepPicture(host.screenshot(), "friend_shop_search.png");
+    const engine::PixelImage search = host.screenshot();
+    testing_support::TestHost::keepPicture(search, "friend_shop_search.png");
+    EXPECT_TRUE(
+        testing_support::showsLabels(search, {"红", "绿", "蓝", "白", "黑", "初始化", "×"}));
     tapItem(panelEntry(w, FriendShopWindow::kTagSearchPanel, 0));
     host.tap(160, 400);
     host.stepFrames(1);
     tapItem(barButton(w, 3));
     host.stepFrames(2);
-    testing_support::TestHost::keepPicture(host.screenshot(), "friend_shop_sort.png");
+    const engine::PixelImage sort = host.screenshot();
+    testing_support::TestHost::keepPicture(sort, "friend_shop_sort.png");
+    EXPECT_TRUE(testing_support::showsLabels(sort, {"号码", "等级", "速度", "名字"}));
 }
 
 }  // namespace

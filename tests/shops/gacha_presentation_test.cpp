@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch.h"
 #include "tests/shops/gacha_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST_F(GachaShow, TheOneMoreButtonRebuildsTheBaseScreenWithTheNewAmount) {
     EXPECT_EQ(drawButtons(machine)[1]->getTag(), 9);
 }
 
-// Pictures for looking at ($CROWNBAND_SCREENSHOT_DIR); the checks are a few fixed colours.
+// Pictures for looking at ($CROWNBAND_SCREENSHOT_DIR), checked for their colours and labels.
 TEST_F(GachaShow, PicturesOfTheMachineItsConfirmationShowResultsAndDescription) {
     game().money = 1000;
     GachaWindow* machine = openMachine();
@@ -251,25 +252,50 @@ TEST_F(GachaShow, PicturesOfTheMachineItsConfirmationShowResultsAndDescription) 
     engine::PixelImage base = host.screenshot();
     TestHost::keepPicture(base, "gacha_base.png");
     EXPECT_EQ(base.pixelAt(2, 479 - 104), TestHost::rgba(0, 0, 0));  // the header
+    EXPECT_TRUE(testing_support::showsLabels(
+        base, {"扭蛋！", "１０连！", "100G", "1000G", "凯瓦利昂公司的大发明！"}));
     tapItem(drawButtons(machine)[1]);
     host.stepSeconds(0.4);
-    TestHost::keepPicture(host.screenshot(), "gacha_confirm.png");
+    const engine::PixelImage confirm = host.screenshot();
+    TestHost::keepPicture(confirm, "gacha_confirm.png");
+    EXPECT_TRUE(testing_support::showsLabels(confirm, {"是", "否", "确定吗？"}));
+    // The confirmation's veil darkens the grey room round the machine.
+    const engine::Rect room(10, 250, 60, 40);
+    const auto red = [](uint32_t rgba) { return rgba >> 24; };
+    EXPECT_LT(red(testing_support::mostCommonColour(confirm, room).colour) + 60,
+              red(testing_support::mostCommonColour(base, room).colour));
     answer(machine, 0);
     host.stepSeconds(1.9);
-    TestHost::keepPicture(host.screenshot(), "gacha_show.png");
+    const engine::PixelImage show = host.screenshot();
+    TestHost::keepPicture(show, "gacha_show.png");
+    // The light of the show covers the header.
+    EXPECT_GT(red(testing_support::mostCommonColour(show, engine::Rect(0, 440, 320, 40)).colour),
+              150u);
     host.stepSeconds(3);
-    TestHost::keepPicture(host.screenshot(), "gacha_results.png");
+    const engine::PixelImage results = host.screenshot();
+    TestHost::keepPicture(results, "gacha_results.png");
+    EXPECT_TRUE(testing_support::showsLabels(results, {"火焰弹", "圣光连击", "NEW!"}));
     tapItem(dynamic_cast<engine::MenuItem*>(
         rows(machine)[0]->getChildren().front()->getChildren().front()));
     host.stepSeconds(0.2);
     engine::PixelImage description = host.screenshot();
     TestHost::keepPicture(description, "gacha_description.png");
+    EXPECT_TRUE(testing_support::showsLabels(description, {"火焰弹", "关闭", "NEW!"}));
 
     GachaWindow* premium = openMachine(true, 5, gachatest::kPremiumRates);
     game().rare_money = 3;
     premium->popUpBaseWindow();
     host.stepSeconds(0.5);
-    TestHost::keepPicture(host.screenshot(), "gacha_premium.png");
+    const engine::PixelImage premiumBase = host.screenshot();
+    TestHost::keepPicture(premiumBase, "gacha_premium.png");
+    EXPECT_TRUE(testing_support::showsLabels(premiumBase, {"凯瓦·技能扭蛋机！", "有关\n概率"}));
+    // Too little premium currency for one draw: its amount in red.
+    const engine::Label* amount = host.findLabel("3");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_GE(testing_support::pixelsNear(premiumBase,
+                                          testing_support::EngineHarness::worldBoundingBox(amount),
+                                          TestHost::rgba(255, 0, 0), 100),
+              10);
 }
 
 }  // namespace

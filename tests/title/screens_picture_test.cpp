@@ -1,6 +1,7 @@
 #include "engine/ui/edit_box.h"
 #include "game/core/common_function.h"
 #include "game/title/name_input_window.h"
+#include "tests/support/picture_checks.h"
 #include "tests/support/test_host.h"
 #include "tests/title/title_fixture.h"
 
@@ -35,6 +36,7 @@ TEST_F(ScreenPictures, TitleWaitingForATap) {
         }
     }
     EXPECT_GT(lit, 300);
+    EXPECT_TRUE(testing_support::showsLabels(shot, {"ＳＴＡＲＴ"}));
 }
 
 TEST_F(ScreenPictures, SlotWindowAskingAboutASavedSlot) {
@@ -55,6 +57,7 @@ TEST_F(ScreenPictures, SlotWindowAskingAboutASavedSlot) {
     // top edge.
     EXPECT_EQ(at(shot, 50, 442 + 3), rgb(255, 255, 255));
     EXPECT_EQ(at(shot, 160, 66 + 44 - 3), rgb(255, 255, 255));
+    EXPECT_TRUE(testing_support::showsLabels(shot, {"ゆうしゃ"}));
 }
 
 TEST_F(ScreenPictures, NameWindowAskingForConfirmation) {
@@ -72,6 +75,7 @@ TEST_F(ScreenPictures, NameWindowAskingForConfirmation) {
     EXPECT_EQ(at(shot, 4, 300), rgb(24, 117, 155));  // the blue background
     EXPECT_EQ(at(shot, 160, 40), rgb(0, 0, 0));      // the bottom bar
     EXPECT_EQ(at(shot, 160, 200), rgb(0, 0, 0));     // the confirmation window
+    EXPECT_TRUE(testing_support::showsLabels(shot, {"是", "否"}));
 }
 
 TEST_F(ScreenPictures, CreditsWindowAtTheTopOfItsRoll) {
@@ -84,6 +88,7 @@ TEST_F(ScreenPictures, CreditsWindowAtTheTopOfItsRoll) {
     // The header's divider under "信息", and the back bar's frame line.
     EXPECT_EQ(at(shot, 160, 88 + 392 - 44 - 1), rgb(255, 255, 255));
     EXPECT_EQ(at(shot, 160, 66 + 3), rgb(255, 255, 255));
+    EXPECT_TRUE(testing_support::showsLabels(shot, {"信息"}));
 }
 
 }  // namespace
