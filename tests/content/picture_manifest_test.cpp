@@ -1,6 +1,7 @@
 // Every picture file the program opens by name exists with the size its readers expect.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,51 @@ TEST(PictureManifest, CharacterSheetsShowFacingAndStepping) {
         EXPECT_TRUE(cellsDiffer(p, 0, 0, 0, kCell, 6, 6)) << "face strip shows no eyes";
         EXPECT_TRUE(cellsDiffer(p, 0, 2 * kCell, 0, 3 * kCell, 6, 6))
             << "left and right faces look the same";
+    }
+}
+
+// The pictures that stand for the game (its title, logos, ending and help pages) are drawn
+// pictures, not flat panels: many colours, and the title lettering in its gold where the name
+// is shown; the logos lie over other pictures, so they are clear around the letters.
+TEST(PictureManifest, TitleEndingAndHelpPicturesAreIllustrated) {
+    const struct {
+        const char* path;
+        bool goldName;
+        bool clearCorners;
+    } kStory[] = {
+        {"menus/title.png", true, false},
+        {"menus/story/title_logo.png", true, true},
+        {"menus/ed/title_logo_last.png", true, true},
+        {"menus/ed/1.png", false, false},
+        {"menus/help/help1.png", false, false},
+        {"menus/help/help2.png", false, false},
+        {"menus/help/help3.png", false, false},
+    };
+    for (const auto& story : kStory) {
+        SCOPED_TRACE(story.path);
+        Picture p(imageDir() / story.path);
+        ASSERT_TRUE(p.ok());
+        std::set<std::vector<int>> colours;
+        int gold = 0;
+        for (int y = 0; y < p.height(); ++y) {
+            for (int x = 0; x < p.width(); ++x) {
+                auto px = p.at(x, y);
+                colours.insert({px.r, px.g, px.b, px.a});
+                gold += px.r == 250 && px.g == 204 && px.b == 64 && px.a == 255;
+            }
+        }
+        EXPECT_GE(colours.size(), 8u);
+        if (story.goldName) {
+            EXPECT_GT(gold, 300) << "no lettering in the title's gold";
+        }
+        if (story.clearCorners) {
+            for (auto [x, y] : {std::pair{0, 0},
+                                {p.width() - 1, 0},
+                                {0, p.height() - 1},
+                                {p.width() - 1, p.height() - 1}}) {
+                EXPECT_EQ(p.at(x, y).a, 0) << x << "," << y;
+            }
+        }
     }
 }
 

@@ -1,17 +1,22 @@
 // artgen: draws every picture of the sample game and its menu sprite sheet.
-// Usage: artgen <image-dir>   (the asset tree's "image" folder)
+// Usage: artgen <image-dir> <font-file>   (the asset tree's "image" folder, the font that
+// letters the title and help pictures)
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/artgen/lettering.h"
 #include "tools/artgen/menu_frames.h"
 #include "tools/artgen/picture_files.h"
 #include "tools/artgen/png_writer.h"
 #include "tools/artgen/sprite_sheet.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen <image-dir>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: artgen <image-dir> <font-file>\n");
         return 2;
+    }
+    if (!artgen::openLetteringFont(argv[2])) {
+        return 1;
     }
     const std::filesystem::path root = argv[1];
     bool ok = true;
@@ -20,5 +25,6 @@ int main(int argc, char** argv) {
     }
     ok = artgen::writeSpriteSheet(root / "menus/textureatlas", "menu1", artgen::drawMenuFrames()) &&
          ok;
+    artgen::closeLetteringFont();
     return ok ? 0 : 1;
 }

@@ -3,22 +3,12 @@
 #include "tools/artgen/character_sheet.h"
 #include "tools/artgen/enemy_art.h"
 #include "tools/artgen/icon_shapes.h"
-#include "tools/artgen/pixel_font.h"
 #include "tools/artgen/props.h"
+#include "tools/artgen/story_pictures.h"
 #include "tools/artgen/tileset.h"
 
 namespace artgen {
 namespace {
-
-// Text-like pictures: a coloured panel with a large number, readable in screenshots.
-Canvas numberedPanel(int w, int h, Rgba colour, const char* number) {
-    Canvas c(w, h);
-    c.panel(0, 0, w, h, colour);
-    c.outline(2, 2, w - 4, h - 4, shade(colour, 140));
-    int scale = std::max(1, std::min(w, h) / 14);
-    drawText(c, number, w / 2, h / 2, scale, kWhite);
-    return c;
-}
 
 Canvas shareIcon(Rgba colour, bool bubble) {
     Canvas c(96, 96);
@@ -64,10 +54,6 @@ PictureFile prop(const char* path, Prop p) {
 
 PictureFile enemy(const char* path, EnemyShape shape, Rgba colour, int frame = 32) {
     return {path, [=] { return drawEnemy(shape, colour, frame); }};
-}
-
-PictureFile panel(const char* path, int w, int h, Rgba colour, const char* number) {
-    return {path, [=] { return numberedPanel(w, h, colour, number); }};
 }
 
 }  // namespace
@@ -128,7 +114,7 @@ std::vector<PictureFile> pictureFiles() {
              c.fillAll(kWhite);
              return c;
          }},
-        panel("menus/title.png", 160, 120, {40, 70, 150}, "1"),
+        {"menus/title.png", drawTitlePicture},
         {"menus/icon_twitter.png",
          [] {
              return shareIcon({60, 160, 240}, false);
@@ -137,13 +123,13 @@ std::vector<PictureFile> pictureFiles() {
          [] {
              return shareIcon({40, 190, 80}, true);
          }},
-        panel("menus/ed/title_logo_last.png", 200, 60, {180, 140, 40}, "2"),
+        {"menus/ed/title_logo_last.png", [] { return drawTitleLogo(200, 60); }},
         {"menus/ed/player_gold.png", goldenHero},
-        panel("menus/ed/1.png", 240, 160, {60, 120, 90}, "1"),
-        panel("menus/story/title_logo.png", 200, 80, {150, 110, 30}, "1"),
-        panel("menus/help/help1.png", 280, 300, {50, 90, 140}, "1"),
-        panel("menus/help/help2.png", 280, 300, {50, 120, 110}, "2"),
-        panel("menus/help/help3.png", 600, 300, {110, 70, 140}, "3"),
+        {"menus/ed/1.png", drawEndingPicture},
+        {"menus/story/title_logo.png", [] { return drawTitleLogo(200, 80); }},
+        {"menus/help/help1.png", [] { return drawHelpPage(1); }},
+        {"menus/help/help2.png", [] { return drawHelpPage(2); }},
+        {"menus/help/help3.png", [] { return drawHelpPage(3); }},
         {"objects/gacha.png",
          [] {
              return drawGachaMachine({220, 60, 60}, 20);

@@ -44,15 +44,4 @@ void drawGlyph(Canvas& canvas, char ch, int x, int y, int scale, Rgba c) {
     }
 }
 
-void drawText(Canvas& canvas, std::string_view text, int cx, int cy, int scale, Rgba c) {
-    const int advance = (kGlyphWidth + 1) * scale;
-    const int width = static_cast<int>(text.size()) * advance - scale;
-    int x = cx - width / 2;
-    const int y = cy - kGlyphHeight * scale / 2;
-    for (char ch : text) {
-        drawGlyph(canvas, ch, x, y, scale, c);
-        x += advance;
-    }
-}
-
 }  // namespace artgen
