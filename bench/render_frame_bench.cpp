@@ -1,7 +1,10 @@
 // One full 320 x 480 frame, headless: a 10 x 10 map of four full layers (opaque tiles), 12
-// sprites (transparent corners; some turned or mirrored), 10 labels (half of them outlined).
+// sprites (transparent corners; some turned or mirrored), 10 labels (half of them outlined);
+// against the floor, one full-screen copy of an opaque picture onto the same frame. The frame
+// reports its ratio to the floor measured in the same run as `vs_floor`.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +15,7 @@
 #include "engine/render/font_cache.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/scene.h"
@@ -43,6 +47,7 @@ fs::path makeAssets() {
     fs::path dir = fs::temp_directory_path() / "render_frame_bench";
     fs::create_directories(dir);
     writePicture((dir / "tiles.png").string(), 128, 128, false);  // 16 tiles of 32 x 32
+    writePicture((dir / "screen.png").string(), 320, 480, false);
     writePicture((dir / "sprite.png").string(), 32, 32, true);
     std::ofstream tmx(dir / "map.tmx");
     tmx << "<map orientation=\"orthogonal\" width=\"10\" height=\"10\" tilewidth=\"32\" "
@@ -58,6 +63,36 @@ fs::path makeAssets() {
     tmx << "</map>";
     return dir;
 }
+
+// Seconds per copy of the floor, measured by BM_FrameFloor; the frame runs after it.
+double gFloorSeconds = 0;
+
+double secondsPerIteration(const benchmark::State& state, double seconds) {
+    return state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
+}
+
+void BM_FrameFloor(benchmark::State& state) {
+    fs::path dir = makeAssets();
+    engine::FileUtils::instance().setAssetRoot(dir.string());
+    engine::OffscreenRenderer offscreen(320, 480);
+    engine::Texture* screen = engine::TextureCache::instance().addImage("screen.png");
+    const engine::QuadTexels texels{engine::Vec2(0, 480), engine::Vec2(320, 480),
+                                    engine::Vec2(320, 0), engine::Vec2(0, 0)};
+    const engine::Rect whole(0, 0, 320, 480);
+    const engine::Color4B white(255, 255, 255, 255);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        offscreen.renderer().drawTexture(engine::AffineTransform(), *screen, whole, texels, white);
+        offscreen.renderer().flush();
+        benchmark::ClobberMemory();
+    }
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    gFloorSeconds = secondsPerIteration(state, took.count());
+    engine::TextureCache::instance().removeAllTextures();
+    engine::AutoreleasePool::current().drain();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrame(benchmark::State& state) {
     fs::path dir = makeAssets();
@@ -87,13 +122,18 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     engine::Director::getInstance().runWithScene(scene);
     engine::Director::getInstance().mainLoop(1.0 / 60);
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         offscreen.renderer().beginFrame(engine::Color4B(0, 0, 0, 255));
         engine::Director::getInstance().drawScene(offscreen.renderer());
         offscreen.renderer().flush();
         benchmark::ClobberMemory();
     }
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.counters["draws"] = offscreen.renderer().drawCalls();
+    if (gFloorSeconds > 0) {
+        state.counters["vs_floor"] = secondsPerIteration(state, took.count()) / gFloorSeconds;
+    }
     engine::Director::getInstance().reset();
     engine::AutoreleasePool::current().drain();
     fs::remove_all(dir);

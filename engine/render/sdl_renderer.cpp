@@ -104,6 +104,46 @@ bool SdlRenderer::beginTarget(Texture* target, bool clear) {
     return true;
 }
 
+bool SdlRenderer::beginTargetLikeOutput(Texture* target) {
+    Output like = output();
+    if (!beginTarget(target)) {
+        return false;
+    }
+    like.target = output().target;
+    output() = like;
+    applyClip();
+    return true;
+}
+
+void SdlRenderer::copyPixels(Texture& source, const Rect& area, bool opaque) {
+    SDL_Texture* device = renderer_ ? source.deviceTexture(renderer_) : nullptr;
+    if (!device || area.size.width <= 0 || area.size.height <= 0) {
+        return;
+    }
+    ++drawCalls_;
+    SDL_Rect src{int(area.origin.x), int(area.origin.y), int(area.size.width),
+                 int(area.size.height)};
+    SDL_FRect dst{area.origin.x, area.origin.y, area.size.width, area.size.height};
+    SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+    SDL_RenderCopyF(renderer_, device, &src, &dst);
+}
+
+Size SdlRenderer::outputPixelSize() const {
+    int w = 0, h = 0;
+    if (outputs_.back().target) {
+        SDL_QueryTexture(outputs_.back().target, nullptr, nullptr, &w, &h);
+    } else if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    return Size(float(w), float(h));
+}
+
+const Rect* SdlRenderer::clipPixels() const {
+    return outputs_.back().clips.empty() ? nullptr : &outputs_.back().clips.back();
+}
+
 void SdlRenderer::endTarget() {
     if (outputs_.size() <= 1 || !renderer_) {
         return;
@@ -121,12 +161,10 @@ void SdlRenderer::flush() {
 
 PixelImage SdlRenderer::readPixels() {
     PixelImage image;
-    int w = 0, h = 0;
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    const Size size = outputPixelSize();
+    const int w = int(size.width), h = int(size.height);
+    if (!renderer_ || w <= 0 || h <= 0) {
         return image;
-    }
-    if (output().target) {
-        SDL_QueryTexture(output().target, nullptr, nullptr, &w, &h);
     }
     image.width = w;
     image.height = h;

@@ -36,7 +36,23 @@ class SdlRenderer : public Renderer {
     // `clear` is false, one unit per pixel, origin at the bottom-left, stored bottom row first.
     // Targets nest.
     bool beginTarget(Texture* target, bool clear = true);
+    // Redirects drawing into `target`, cleared to transparent, with the current output's
+    // mapping and clip: whatever is drawn lands on the pixels it would have had on the output.
+    // The target must be at least the output's size. Ends with endTarget().
+    bool beginTargetLikeOutput(Texture* target);
     void endTarget();
+    // Copies the pixels of `area` (whole pixels) from `source`, a target filled through
+    // beginTargetLikeOutput(), onto the same pixels of the current output; blended unless
+    // `opaque`.
+    void copyPixels(Texture& source, const Rect& area, bool opaque);
+
+    // The current output: its size in pixels (0 × 0 without a renderer), the mapping of design
+    // points to its pixels, its innermost clip in pixels (none when it has no clip), and what
+    // tells it apart from other outputs.
+    Size outputPixelSize() const;
+    const AffineTransform& designToPixel() const { return outputs_.back().designToPixel; }
+    const Rect* clipPixels() const;
+    const void* outputId() const { return outputs_.back().target; }
     // Makes the renderer carry out what it has queued.
     void flush();
     // The current output's pixels as stored, top memory row first (a target's is its bottom).

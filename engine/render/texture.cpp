@@ -16,26 +16,33 @@ std::unordered_set<Texture*>& withDevice() {
     return set;
 }
 
-bool allOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) {
-        return true;
+AlphaKind alphaKindOf(SDL_Surface* s, int x0, int y0, int w, int h) {
+    if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > s->w || y0 + h > s->h) {
+        return AlphaKind::Translucent;
+    }
+    const Uint32 mask = s->format->Amask;
+    if (!mask) {
+        return AlphaKind::Opaque;
     }
     if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
-        return false;
+        return AlphaKind::Translucent;
     }
-    bool opaque = true;
-    for (int y = 0; opaque && y < s->h; ++y) {
+    AlphaKind kind = AlphaKind::Opaque;
+    for (int y = y0; kind != AlphaKind::Translucent && y < y0 + h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] & s->format->Amask) != s->format->Amask) {
-                opaque = false;
+        for (int x = x0; x < x0 + w; ++x) {
+            Uint32 a = row[x] & mask;
+            if (a == 0) {
+                kind = AlphaKind::Binary;
+            } else if (a != mask) {
+                kind = AlphaKind::Translucent;
                 break;
             }
         }
     }
     SDL_UnlockSurface(s);
-    return opaque;
+    return kind;
 }
 
 SDL_ScaleMode scaleModeOf(TextureFilter f) {
@@ -52,7 +59,7 @@ Texture* Texture::createFromSurface(SDL_Surface* surface) {
     t->surface_ = surface;
     t->width_ = surface->w;
     t->height_ = surface->h;
-    t->opaque_ = allOpaque(surface);
+    t->opaque_ = alphaKindOf(surface, 0, 0, surface->w, surface->h) == AlphaKind::Opaque;
     t->autorelease();
     return t;
 }
@@ -86,6 +93,10 @@ Texture::~Texture() {
     if (surface_) {
         SDL_FreeSurface(surface_);
     }
+}
+
+AlphaKind Texture::alphaKindIn(int x, int y, int w, int h) const {
+    return surface_ ? alphaKindOf(surface_, x, y, w, h) : AlphaKind::Translucent;
 }
 
 void Texture::setFilter(TextureFilter filter) {

@@ -13,6 +13,10 @@ namespace engine {
 
 enum class TextureFilter { Nearest, Linear };
 
+// How the texels of an area use alpha: all opaque, each either opaque or clear, or some in
+// between.
+enum class AlphaKind { Opaque, Binary, Translucent };
+
 // Pixels that sprites, labels and tiles draw from. An image texture keeps its pixels in memory
 // and uploads them to whichever renderer draws it; a target texture lives only on the renderer
 // that made it and is filled by drawing into it.
@@ -34,6 +38,9 @@ class Texture : public Ref {
 
     // No texel is translucent: drawn at full opacity it can be copied without blending.
     bool isOpaque() const { return opaque_; }
+    // Of the texels in x, y, w, h (origin top-left); Translucent for a drawing target or an
+    // area that leaves the picture, whose texels cannot be read.
+    AlphaKind alphaKindIn(int x, int y, int w, int h) const;
 
     // The path it was loaded from, if any.
     const std::string& getPath() const { return path_; }

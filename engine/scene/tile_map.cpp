@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/create.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -31,13 +34,49 @@ QuadTexels tileTexels(float x, float y, float w, float h, uint32_t flags) {
     return t;
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
+           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
+}
+
+uint64_t nextTilesStamp() {
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
+
 }  // namespace
+
+// The map's tilesets with their pictures, shared by its layers to cut their tiles from.
+struct TileSource {
+    int mapWidth = 0, mapHeight = 0, tileWidth = 0, tileHeight = 0;
+    std::vector<TmxTileset> tilesets;
+    std::vector<RefPtr<Texture>> textures;
+    std::unordered_map<uint32_t, AlphaKind> alphaByGid;  // read from the pictures once
+};
 
 uint32_t TileMapLayer::getTileGIDAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= data_.width || y >= data_.height) {
         return 0;
     }
     return data_.cells[size_t(y) * data_.width + x] & ~kTileFlagMask;
+}
+
+void TileMapLayer::setTileGID(uint32_t gid, int x, int y) {
+    if (x < 0 || y < 0 || x >= data_.width || y >= data_.height) {
+        return;
+    }
+    const size_t cell = size_t(y) * data_.width + x;
+    data_.cells[cell] = gid;
+    auto at = std::lower_bound(pieces_.begin(), pieces_.end(), cell,
+                               [](const Piece& p, size_t c) { return p.cell < c; });
+    if (at != pieces_.end() && at->cell == cell) {
+        at = pieces_.erase(at);
+    }
+    Piece piece;
+    if (makePiece(cell, piece)) {
+        pieces_.insert(at, std::move(piece));
+    }
+    piecesChanged();
 }
 
 void TileMapLayer::draw(Renderer& renderer, const AffineTransform& world) {
@@ -48,6 +87,89 @@ void TileMapLayer::draw(Renderer& renderer, const AffineTransform& world) {
     for (const Piece& p : pieces_) {
         renderer.drawTexture(world, *p.texture, p.rect, p.texels, color);
     }
+}
+
+bool TileMapLayer::makePiece(size_t cell, Piece& out) const {
+    TileSource& src = *source_;
+    const uint32_t raw = data_.cells[cell];
+    const uint32_t gid = raw & ~kTileFlagMask;
+    if (gid == 0) {
+        return false;
+    }
+    // The tileset with the largest first id not above the cell's id.
+    int chosen = -1;
+    for (size_t i = 0; i < src.tilesets.size(); ++i) {
+        if (src.tilesets[i].firstGid <= gid &&
+            (chosen < 0 || src.tilesets[i].firstGid > src.tilesets[chosen].firstGid)) {
+            chosen = int(i);
+        }
+    }
+    if (chosen < 0 || !src.textures[chosen]) {
+        return false;
+    }
+    const TmxTileset& ts = src.tilesets[chosen];
+    Texture* texture = src.textures[chosen].get();
+    int tw = ts.tileWidth > 0 ? ts.tileWidth : src.tileWidth;
+    int th = ts.tileHeight > 0 ? ts.tileHeight : src.tileHeight;
+    int columns = ts.columns > 0
+                      ? ts.columns
+                      : (texture->getPixelsWide() - 2 * ts.margin + ts.spacing) / (tw + ts.spacing);
+    if (columns <= 0) {
+        return false;
+    }
+    uint32_t index = gid - ts.firstGid;
+    int tx = ts.margin + int(index % columns) * (tw + ts.spacing);
+    int ty = ts.margin + int(index / columns) * (th + ts.spacing);
+    if (tx + tw > texture->getPixelsWide() || ty + th > texture->getPixelsHigh()) {
+        return false;
+    }
+    auto [known, fresh] = source_->alphaByGid.try_emplace(gid, AlphaKind::Translucent);
+    if (fresh) {
+        known->second = texture->alphaKindIn(tx, ty, tw, th);
+    }
+    const AlphaKind alpha = known->second;
+    // Tiles sit on the bottom-left of their cell.
+    const int x = int(cell % data_.width), y = int(cell / data_.width);
+    out.cell = cell;
+    out.texture = texture;
+    out.rect = Rect(float(x * src.tileWidth), float((src.mapHeight - 1 - y) * src.tileHeight),
+                    float(tw), float(th));
+    out.texels = tileTexels(float(tx), float(ty), float(tw), float(th), raw & kTileFlagMask);
+    out.alpha = alpha;
+    out.cellShaped = tw == src.tileWidth && th == src.tileHeight && !(raw & kTileFlipDiagonal);
+    out.fillsCell = alpha == AlphaKind::Opaque && out.cellShaped;
+    return true;
+}
+
+void TileMapLayer::buildPieces() {
+    pieces_.clear();
+    const size_t cells = data_.width > 0 && data_.height > 0
+                             ? std::min(data_.cells.size(), size_t(data_.width) * data_.height)
+                             : 0;
+    for (size_t cell = 0; cell < cells; ++cell) {
+        Piece piece;
+        if (makePiece(cell, piece)) {
+            pieces_.push_back(std::move(piece));
+        }
+    }
+    piecesChanged();
+}
+
+void TileMapLayer::piecesChanged() {
+    stamp_ = nextTilesStamp();
+    translucent_ = false;
+    cellShaped_ = true;
+    size_t filled = 0;
+    bounds_ = Rect();
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        translucent_ = translucent_ || p.alpha == AlphaKind::Translucent;
+        cellShaped_ = cellShaped_ && p.cellShaped;
+        filled += p.fillsCell ? 1 : 0;
+        bounds_ = i == 0 ? p.rect : bounds_.unionWith(p.rect);
+    }
+    fillsEveryCell_ = data_.width == source_->mapWidth && data_.height == source_->mapHeight &&
+                      filled == size_t(data_.width) * data_.height;
 }
 
 TileMap* TileMap::create(const std::string& file) {
@@ -80,68 +202,86 @@ bool TileMap::initWithMap(const TmxMap& map) {
     mapSize_ = Size(float(map.width), float(map.height));
     tileSize_ = Size(float(map.tileWidth), float(map.tileHeight));
     setContentSize(Size(mapSize_.width * tileSize_.width, mapSize_.height * tileSize_.height));
+    source_ = std::make_shared<TileSource>();
+    source_->mapWidth = map.width;
+    source_->mapHeight = map.height;
+    source_->tileWidth = map.tileWidth;
+    source_->tileHeight = map.tileHeight;
+    source_->tilesets = map.tilesets;
     for (const TmxTileset& ts : map.tilesets) {
         Texture* texture = TextureCache::instance().addImage(ts.imagePath);
         if (texture) {
             texture->setFilter(TextureFilter::Nearest);  // tiles stay sharp when zoomed
         }
-        tilesetTextures_.push_back(texture);
+        source_->textures.push_back(texture);
     }
     int z = 0;
     for (const TmxLayer& layerData : map.layers) {
         auto* layer = new TileMapLayer();
         layer->autorelease();
         layer->data_ = layerData;
+        layer->source_ = source_;
         layer->setName(layerData.name);
         layer->setVisible(layerData.visible);
         layer->setOpacity(uint8_t(std::lround(std::clamp(layerData.opacity, 0.0f, 1.0f) * 255)));
         layer->setContentSize(getContentSize());
-        for (int y = 0; y < layerData.height; ++y) {
-            for (int x = 0; x < layerData.width; ++x) {
-                uint32_t raw = layerData.cells[size_t(y) * layerData.width + x];
-                uint32_t gid = raw & ~kTileFlagMask;
-                if (gid == 0) {
-                    continue;
-                }
-                // The tileset with the largest first id not above the cell's id.
-                int chosen = -1;
-                for (size_t i = 0; i < map.tilesets.size(); ++i) {
-                    if (map.tilesets[i].firstGid <= gid &&
-                        (chosen < 0 || map.tilesets[i].firstGid > map.tilesets[chosen].firstGid)) {
-                        chosen = int(i);
-                    }
-                }
-                if (chosen < 0 || !tilesetTextures_[chosen]) {
-                    continue;
-                }
-                const TmxTileset& ts = map.tilesets[chosen];
-                Texture* texture = tilesetTextures_[chosen].get();
-                int tw = ts.tileWidth > 0 ? ts.tileWidth : map.tileWidth;
-                int th = ts.tileHeight > 0 ? ts.tileHeight : map.tileHeight;
-                int columns = ts.columns > 0
-                                  ? ts.columns
-                                  : (texture->getPixelsWide() - 2 * ts.margin + ts.spacing) /
-                                        (tw + ts.spacing);
-                if (columns <= 0) {
-                    continue;
-                }
-                uint32_t index = gid - ts.firstGid;
-                float tx = float(ts.margin + int(index % columns) * (tw + ts.spacing));
-                float ty = float(ts.margin + int(index / columns) * (th + ts.spacing));
-                if (tx + tw > texture->getPixelsWide() || ty + th > texture->getPixelsHigh()) {
-                    continue;
-                }
-                // Tiles sit on the bottom-left of their cell.
-                Rect rect(float(x * map.tileWidth), float((map.height - 1 - y) * map.tileHeight),
-                          float(tw), float(th));
-                layer->pieces_.push_back(
-                    {texture, rect, tileTexels(tx, ty, float(tw), float(th), raw & kTileFlagMask)});
-            }
-        }
+        layer->buildPieces();
         addChild(layer, z++, -1);
         layers_.push_back(layer);
     }
     return true;
+}
+
+void TileMap::visit(Renderer& renderer, const AffineTransform& parentWorld) {
+    auto* sdl = layerCacheEnabled_ ? dynamic_cast<SdlRenderer*>(&renderer) : nullptr;
+    if (!sdl || !isVisible()) {
+        Node::visit(renderer, parentWorld);
+        return;
+    }
+    // The map draws nothing itself, so its children go in their order.
+    const AffineTransform world = parentWorld * getNodeToParentTransform();
+    std::vector<TileLayerCache::Entry> run;
+    // The first layer of the run whose opaque tiles fill all its cells: what is drawn over it
+    // in the same place blends the same way on the picture as on the output.
+    std::optional<size_t> filler;
+    size_t used = 0;
+    auto drawRun = [&] {
+        if (run.empty()) {
+            return;
+        }
+        if (used == caches_.size()) {
+            caches_.emplace_back();
+        }
+        if (!caches_[used++].draw(*sdl, run)) {
+            for (const TileLayerCache::Entry& e : run) {
+                e.layer->draw(*sdl, e.world);
+            }
+        }
+        run.clear();
+        filler.reset();
+    };
+    for (Node* child : getChildren()) {
+        auto* layer = dynamic_cast<TileMapLayer*>(child);
+        if (layer && (!layer->isVisible() || layer->getDisplayedOpacity() == 0)) {
+            continue;  // draws nothing
+        }
+        const AffineTransform layerWorld =
+            layer ? world * layer->getNodeToParentTransform() : AffineTransform();
+        const bool overFiller =
+            layer && filler && layer->isCellShaped() && run[*filler].world == layerWorld &&
+            holds(run[*filler].layer->getTilesBounds(), layer->getTilesBounds());
+        if (!layer || !layer->getChildren().empty() || !(layer->isExactInPicture() || overFiller)) {
+            drawRun();
+            child->visit(renderer, world);
+            continue;
+        }
+        run.push_back({layer, layerWorld, layer->fillsEveryCell()});
+        if (!filler && run.back().fills) {
+            filler = run.size() - 1;
+        }
+    }
+    drawRun();
+    caches_.resize(used);  // pictures of runs that are no more
 }
 
 TileMapLayer* TileMap::getLayer(const std::string& name) const {

@@ -126,4 +126,44 @@ TEST_F(ContentMaps, EveryMapLoadsWithItsObjLayerAndEveryEventOnItsOwnOrAFreeTile
     }
 }
 
+// The field drawn with its tile layers from cached pictures is the same picture as drawn tile
+// by tile: as it arrives, on another screen of the map, and after a tile changed.
+TEST_F(ContentMaps, CachedTileLayersDrawTheSameFieldOnEverySampleMap) {
+    const std::vector<MapRow> maps = readMaps();
+    ASSERT_FALSE(maps.empty());
+    for (const MapRow& map : maps) {
+        SCOPED_TRACE(map.name);
+        newGame();
+        game().map_name = map.name;
+        game().map_pos = freeTile(map);
+        game().map_menu_on = {1, 5};
+        host.director().replaceScene(game::Dungeon::scene());
+        host.stepFrames(2);
+        game::Dungeon* d = field();
+        ASSERT_NE(d, nullptr);
+        engine::TileMap* tiles = d->getTileMap();
+        ASSERT_NE(tiles, nullptr);
+        auto expectSameField = [&](const char* when) {
+            tiles->setLayerCacheEnabled(false);
+            const engine::PixelImage live = host.screenshot();
+            tiles->setLayerCacheEnabled(true);
+            const engine::PixelImage made = host.screenshot();
+            const engine::PixelImage kept = host.screenshot();
+            EXPECT_TRUE(live.rgba == made.rgba) << when << ": the frame that makes the pictures";
+            EXPECT_TRUE(live.rgba == kept.rgba) << when << ": the frame that copies them";
+        };
+        expectSameField("as arrived");
+        const engine::Size size = tiles->getMapSize();
+        tiles->setPosition(d->getTileMapPositionFromPos(Vec2(size.width - 1, size.height - 1)));
+        expectSameField("on the last screen");
+        // A wall put on a free cell of that screen.
+        engine::TileMapLayer* obj = tiles->getLayer("obj");
+        ASSERT_NE(obj, nullptr);
+        const int x = int(size.width) - 2, y = int(size.height) - 2;
+        ASSERT_EQ(obj->getTileGIDAt(x, y), 0u) << "no free cell at " << x << "," << y;
+        obj->setTileGID(obj->getTileGIDAt(0, 0), x, y);
+        expectSameField("after a tile changed");
+    }
+}
+
 }  // namespace

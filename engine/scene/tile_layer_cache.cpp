@@ -1,0 +1,93 @@
+#include "engine/scene/tile_layer_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sdl_renderer.h"
+#include "engine/scene/tile_map.h"
+
+namespace engine {
+
+namespace {
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
+           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
+}
+
+}  // namespace
+
+bool TileLayerCache::draw(SdlRenderer& renderer, const std::vector<Entry>& run) {
+    if (!renderer.sdl()) {
+        return false;
+    }
+    now_.clear();
+    for (const Entry& e : run) {
+        now_.push_back({e.layer->getTilesStamp(), renderer.designToPixel() * e.world,
+                        Color4B(e.layer->getDisplayedColor(), e.layer->getDisplayedOpacity())});
+    }
+    const Rect* clip = renderer.clipPixels();
+    const OutputState output{renderer.outputId(), renderer.outputPixelSize(), clip != nullptr,
+                             clip ? *clip : Rect()};
+    // A picture whose renderer went has no device texture any more.
+    const bool current =
+        picture_ && picture_->deviceTexture(renderer.sdl()) && output == output_ && now_ == layers_;
+    if (!current && !remake(renderer, run)) {
+        return false;
+    }
+    renderer.copyPixels(*picture_, area_, opaque_);
+    return true;
+}
+
+bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run) {
+    const Size size = renderer.outputPixelSize();
+    if (size.width <= 0 || size.height <= 0) {
+        return false;
+    }
+    if (!picture_ || !picture_->deviceTexture(renderer.sdl()) ||
+        picture_->getContentSize() != size) {
+        layers_.clear();
+        picture_ = Texture::createTarget(renderer.sdl(), int(size.width), int(size.height));
+        if (!picture_) {
+            return false;
+        }
+        picture_->setFilter(TextureFilter::Nearest);
+    }
+    // The whole pixels the tiles touch, within the output.
+    float x0 = size.width, y0 = size.height, x1 = 0, y1 = 0;
+    for (size_t i = 0; i < run.size(); ++i) {
+        const Rect& tiles = run[i].layer->getTilesBounds();
+        if (tiles.size.width <= 0 || tiles.size.height <= 0) {
+            continue;
+        }
+        const Rect r = now_[i].toPixel.apply(tiles);
+        x0 = std::min(x0, std::floor(r.getMinX()));
+        y0 = std::min(y0, std::floor(r.getMinY()));
+        x1 = std::max(x1, std::ceil(r.getMaxX()));
+        y1 = std::max(y1, std::ceil(r.getMaxY()));
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, size.width), y1 = std::min(y1, size.height);
+    area_ = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    // A layer filling all those pixels with opaque tiles leaves no pixel to blend; its edges
+    // must lie on pixel edges, or the pixels they cross would be partly clear.
+    opaque_ = false;
+    for (size_t i = 0; i < run.size() && !opaque_; ++i) {
+        const AffineTransform& m = now_[i].toPixel;
+        opaque_ = run[i].fills && m.b == 0 && m.c == 0 &&
+                  holds(m.apply(run[i].layer->getTilesBounds()), area_);
+    }
+    if (!renderer.beginTargetLikeOutput(picture_.get())) {
+        return false;
+    }
+    for (const Entry& e : run) {
+        e.layer->draw(renderer, e.world);
+    }
+    renderer.endTarget();
+    const Rect* clip = renderer.clipPixels();
+    output_ = {renderer.outputId(), size, clip != nullptr, clip ? *clip : Rect()};
+    layers_ = now_;
+    return true;
+}
+
+}  // namespace engine
