@@ -101,6 +101,23 @@ TEST_F(DataBaseFault, AFailedBackgroundSnapshotKeepsThePlainFiles) {
     expectNoLeftovers();
 }
 
+TEST_F(DataBaseFault, AFailedForegroundRestoreKeepsTheBackgroundSnapshot) {
+    setHeroName("后台之前");
+    DataBase::doBackgroundProcess();
+    ASSERT_TRUE(fs::exists(save("back")));
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.what);
+        failOn(tmp("0"), fault);
+        DataBase::doForegroundProcess();
+        EXPECT_TRUE(fs::exists(save("back")));
+    }
+    expectNoLeftovers();
+    game::setFileWriteFault(nullptr);
+    DataBase::doForegroundProcess();  // the next return to the foreground still restores it
+    EXPECT_FALSE(fs::exists(save("back")));
+    EXPECT_EQ(heroNameIn(tmp("0")), "后台之前");
+}
+
 TEST_F(DataBaseFault, AFailedGlobalCopyKeepsTheOldOneAndReportsIt) {
     const engine::Bytes oldGlobal = readBytes(save("gl"));
     sqlite3* db = nullptr;

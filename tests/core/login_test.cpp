@@ -150,7 +150,7 @@ TEST_F(Login, MailDataTexts) {
     const Case cases[] = {
         {"D-5", "dure", 5},      {"G-3000", "金钱", 3000}, {"D", "dure", 0},
         {"X-12abc", "金钱", 12}, {" D - 7 ", "dure", 7},   {"D-x", "dure", 0},
-        {"D--4", "dure", -4},
+        {"D--4", "dure", -4},    {"DX-5", "金钱", 5},  // only the whole kind "D"
     };
     for (const Case& c : cases) {
         game::STRUCT_MAIL_DATA mail;

@@ -122,6 +122,7 @@ TEST_F(Party, DefaultStatus) {
         {"uneven bases: 97 points over 12, 14, 6, 8, 10", 5, 10, 10, {24, 28, 11, 15, 19}},
         {"all-zero bases spread evenly", 3, 2, 2, {7, 7, 7, 6, 6}},
         {"the landlord", 2, 3, 100, {255, 255, 255, 255, 255}},
+        {"the ruin, the other name at the top", 7, 3, 100, {255, 255, 255, 255, 255}},
         {"stats stop at 255", 5, 200, 200, {255, 255, 255, 255, 255}},
     };
     for (const Case& c : cases) {

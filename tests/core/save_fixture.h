@@ -136,7 +136,8 @@ VALUES
   (3, '空壳', '男', 'charas/void.png', 0, NULL, 1, 0, 0, 0, 0, 0, 0, 0, 1),
   (4, '史莱姆', '男', 'charas/slime.png', 0, NULL, 3, 20, 10, 5, 5, 10, 4, 4, 0),
   (5, '骑士', '男', 'charas/knight.png', 2, NULL, 1, 12, 14, 6, 8, 10, 3, 4, 1),
-  (6, '法师', '女', 'charas/mage.png', 3, NULL, 1, 6, 8, 14, 12, 10, 4, 3, 1);
+  (6, '法师', '女', 'charas/mage.png', 3, NULL, 1, 6, 8, 14, 12, 10, 4, 3, 1),
+  (7, '破灭', '女', 'charas/ruin.png', 0, NULL, 1, 5, 4, 3, 2, 1, 0, 0, 0);
 INSERT INTO table_skill_top (no, name, element, rare, buy_price, sell_price, description,
     property, effect_no)
 VALUES

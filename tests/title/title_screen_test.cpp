@@ -1,5 +1,10 @@
+#include <memory>
+
+#include "engine/platform/http_client.h"
+#include "engine/platform/http_scripted_transport.h"
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch.h"
 #include "tests/title/title_fixture.h"
@@ -71,6 +76,27 @@ TEST_F(TitleScreen, ATapDuringTheIntroEndsItOnce) {
     // The overlay's own call never comes: the input wait ran once.
     host->stepSeconds(8);
     EXPECT_EQ(bannerCalls(hostCalls), 1);
+}
+
+TEST_F(TitleScreen, LeavingTheTitleShowsTheBannerAgain) {
+    skipIntro();
+    hostCalls.clear();
+    host->director().replaceScene(engine::Scene::create());
+    host->stepFrames(3);
+    ASSERT_EQ(title(), nullptr);
+    EXPECT_EQ(bannerCalls(hostCalls), 1);
+}
+
+TEST_F(TitleScreen, TheTitleAsksForMailOnADayAfterTheStoredLogin) {
+    host->stepFrames(2);
+    auto transport = std::make_unique<engine::ScriptedHttpTransport>();
+    const engine::ScriptedHttpTransport* sent = transport.get();
+    engine::httpClient().setTransport(std::move(transport));
+    host->app().const_game_set.last_login_date = "2019-07-31";  // the clock says 2019-08-01
+    backToTitle();
+    EXPECT_EQ(sent->requests().size(), 1u);
+    engine::httpClient().cancelAll();
+    engine::httpClient().setTransport(nullptr);
 }
 
 TEST_F(TitleScreen, WaitingAgainKeepsTheBlinkingStartAndShowsTheCreditButtonAtOnce) {
