@@ -435,6 +435,17 @@ TEST_F(BattleCommandTest, PictureOfTheSkillListWithItsTargets) {
     const engine::Rect box = testing_support::TestHost::worldBoundingBox(list);
     EXPECT_EQ(image.pixelAt(int(box.getMaxX()) - 60, int(box.getMaxY()) - 4),
               testing_support::TestHost::rgba(254, 219, 24));
+    // The chosen command's row is blue down to the black line 2 high under it.
+    const engine::Rect menu =
+        testing_support::TestHost::worldBoundingBox(window(Battle::kTagCommandMenu));
+    const int x = int(menu.getMinX() + menu.size.width / 2);
+    const int line = int(menu.getMaxY()) - 6 - 32;
+    for (const auto& [y, colour] :
+         {std::pair{line + 2, testing_support::TestHost::rgba(24, 117, 155)},
+          std::pair{line, testing_support::TestHost::rgba(0, 0, 0)},
+          std::pair{line - 1, testing_support::TestHost::rgba(0, 0, 0)}}) {
+        EXPECT_EQ(image.pixelAt(x, y), colour) << y;
+    }
     EXPECT_TRUE(
         testing_support::filledWith(image, engine::Rect(box.getMinX(), box.getMaxY() - 30, 150, 26),
                                     testing_support::TestHost::rgba(254, 219, 24), 0.6));
