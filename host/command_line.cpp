@@ -29,7 +29,7 @@ void makeAbsolute(std::string& path) {
 
 const char* usageText() {
     return "usage: crownband [--headless] [--data-dir DIR] [--assets DIR] [--replay FILE]\n"
-           "                 [--screenshot-at SECONDS:FILE]... [--seconds N]\n";
+           "                 [--screenshot-at SECONDS:FILE]... [--seconds N] [--server URL]\n";
 }
 
 bool parseCommandLine(int argc, char** argv, const std::string& defaultAssets, HostOptions& options,
@@ -56,6 +56,9 @@ bool parseCommandLine(int argc, char** argv, const std::string& defaultAssets, H
                 return false;
         } else if (arg == "--replay") {
             if (!value(options.replay))
+                return false;
+        } else if (arg == "--server") {
+            if (!value(options.server))
                 return false;
         } else if (arg == "--seconds") {
             if (!value(v))

@@ -15,6 +15,7 @@ struct HostOptions {
     std::string dataDir;  // empty: the user's data folder
     std::string assets;   // the asset root (its "image" folder is the search path)
     std::string replay;
+    std::string server;  // the publisher's server base address; empty: the build's default
     std::vector<ScreenshotRequest> screenshots;
     double seconds = 0;  // 0: run until the window closes (headless: until the last screenshot)
 };

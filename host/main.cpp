@@ -13,6 +13,7 @@
 #include "engine/render/font_cache.h"
 #include "engine/render/png_writer.h"
 #include "game/core/entry_hook.h"
+#include "game/online/server_connection.h"
 #include "host/asset_check.h"
 #include "host/command_line.h"
 #include "host/data_folder.h"
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::FontCache::instance().setFallbackFont("fonts/misaki_gothic.ttf");
+    if (!options.server.empty()) {
+        game::ServerConnection::setServerAddress(options.server);
+    }
 
     host::FrameHost frames;
     if (!frames.start(options.headless)) {

@@ -11,6 +11,7 @@
 #include "game/core/data_base.h"
 #include "game/online/mail_window.h"
 #include "game/online/net_shop_window.h"
+#include "game/online/online_start_up.h"
 #include "game/online/server_connection.h"
 #include "game/shops/dictionary_window.h"
 #include "game/status/status_window.h"
@@ -60,6 +61,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // Start-up goes on whatever the databases report: a missing slot keeps its empty summary.
     DataBase::init();
     CommonFunction::setCommonGameSetFromDbAll();
+    startOnlineServices(server_connection);
 
     CommonFunction::preloadEffect("decision.m4a");
     engine::AudioEngine& audio = engine::audioEngine();
@@ -102,6 +104,7 @@ void GameApplication::applicationWillEnterForeground() {
         engine::audioEngine().resumeMusic();
     }
     DataBase::doForegroundProcess();
+    resumeOnlineServices();
 }
 
 }  // namespace game

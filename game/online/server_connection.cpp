@@ -7,24 +7,28 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "engine/base/create.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/log.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/game_application.h"
+#include "game/online/online_account.h"
 
 namespace game {
 
 namespace {
 
+constexpr const char* kTag = "ServerConnection";
 constexpr const char* kLoginPath = "/crownband/checkLogin_a.php";
 constexpr const char* kAccountPath = "/crownband/createAccount_a.php";
 constexpr const char* kHeader = "application: crownband";
 
 std::string& address() {
-    static std::string value = "https://server.crownband.example";
+    static std::string value = ServerConnection::defaultServerAddress();
     return value;
 }
 
@@ -32,18 +36,23 @@ STRUCT_CONST_GAME_SET& account() {
     return GameApplication::getInstance()->const_game_set;
 }
 
-// The reply's top-level object; false for an empty body, a parse error or another type.
-bool parseReply(const engine::HttpResponse& response, picojson::object& out) {
-    if (!response.succeeded || response.body.empty()) {
+// The body's top-level object; false for an empty body, a parse error or another type. The
+// parser throws on numbers no double can hold: that is a parse error like any other.
+bool parseObject(const std::string& body, picojson::object& out) {
+    if (body.empty()) {
         return false;
     }
-    picojson::value root;
-    const std::string error = picojson::parse(root, response.body);
-    if (!error.empty() || !root.is<picojson::object>()) {
+    try {
+        picojson::value root;
+        const std::string error = picojson::parse(root, body);
+        if (!error.empty() || !root.is<picojson::object>()) {
+            return false;
+        }
+        out = std::move(root.get<picojson::object>());
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
-    out = root.get<picojson::object>();
-    return true;
 }
 
 const std::string* stringAt(const picojson::object& object, const char* key) {
@@ -54,14 +63,14 @@ const std::string* stringAt(const picojson::object& object, const char* key) {
     return &it->second.get<std::string>();
 }
 
-// An optional sign and the leading digits; no digits give 0.
-int leadingInteger(const std::string& text) {
+// An optional sign and the leading digits; no digits give 0; nothing when it passes an int.
+std::optional<int> leadingInteger(const std::string& text) {
     errno = 0;
     const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || v > INT_MAX) {
-        return v < 0 ? INT_MIN : INT_MAX;
+    if (errno == ERANGE || v > INT_MAX || v < INT_MIN) {
+        return std::nullopt;
     }
-    return v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    return static_cast<int>(v);
 }
 
 std::vector<STRUCT_MAIL_DATA> mailsOf(const picojson::object& reply) {
@@ -106,7 +115,9 @@ void storeReply(bool dateChanged, const std::string& date,
                  "VALUES ( ?1, ?2, ?3, ?4 )",
                  {mail.post_date, mail.message, mail.data_type, std::int64_t{mail.data_qty}}});
         }
-        DataBase::execBatch(&db, batch);
+        if (DataBase::execBatch(&db, batch) != 1) {
+            engine::log(engine::kLogError, kTag, "the login reply could not be stored");
+        }
         DataBase::closeGlobalDb(&db, &stmt);
     }
     DataBase::encodeGlobalDb();
@@ -135,11 +146,51 @@ const std::string& ServerConnection::serverAddress() {
     return address();
 }
 
-void ServerConnection::readMailData(const std::string& data, STRUCT_MAIL_DATA& mail) {
+const char* ServerConnection::defaultServerAddress() {
+    return "https://server.crownband.example";
+}
+
+std::optional<ServerConnection::LoginReply> ServerConnection::readLoginReply(
+    const std::string& body) {
+    picojson::object reply;
+    if (!parseObject(body, reply)) {
+        return std::nullopt;
+    }
+    LoginReply read;
+    if (const auto* date = stringAt(reply, "login-date")) {
+        read.loginDate = *date;
+    }
+    read.mails = mailsOf(reply);
+    return read;
+}
+
+std::optional<ServerConnection::AccountReply> ServerConnection::readAccountReply(
+    const std::string& body) {
+    picojson::object reply;
+    if (!parseObject(body, reply)) {
+        return std::nullopt;
+    }
+    const auto* id = stringAt(reply, "support-id");
+    const auto* date = stringAt(reply, "login-date");
+    if (id == nullptr || id->empty() || date == nullptr) {
+        return std::nullopt;
+    }
+    return AccountReply{*id, *date};
+}
+
+bool ServerConnection::readMailData(const std::string& data, STRUCT_MAIL_DATA& mail) {
     const std::string kind = CommonFunction::getDelimiterCutValue(data, "-");
-    mail.data_type = kind == "D" ? "dure" : "金钱";
     const bool hasAmount = data.find('-') != std::string::npos;
-    mail.data_qty = hasAmount ? leadingInteger(CommonFunction::getTagValue(data, "-")) : 0;
+    const std::optional<int> amount =
+        hasAmount ? leadingInteger(CommonFunction::getTagValue(data, "-")) : std::optional<int>(0);
+    if (!amount) {
+        mail.data_type.clear();
+        mail.data_qty = 0;
+        return false;
+    }
+    mail.data_type = kind == "D" ? "dure" : "金钱";
+    mail.data_qty = *amount;
+    return true;
 }
 
 std::string ServerConnection::formEncode(const std::string& value) {
@@ -173,20 +224,21 @@ void ServerConnection::checkLoginAndMailHttpRequest() {
 }
 
 void ServerConnection::checkLoginAndMailHttpRequestCompleted(const engine::HttpResponse& response) {
-    picojson::object reply;
-    if (!parseReply(response, reply)) {
+    const std::optional<LoginReply> reply =
+        response.succeeded ? readLoginReply(response.body) : std::nullopt;
+    if (!reply) {
+        engine::logf(engine::kLogWarn, kTag, "login check: no usable reply (%s)",
+                     response.succeeded ? "not a JSON object" : response.error.c_str());
         busy_ = false;
         return;
     }
-    bool dateChanged = false;
-    if (const auto* date = stringAt(reply, "login-date"); date && !date->empty()) {
-        account().last_login_date = *date;
-        dateChanged = true;
+    const bool dateChanged = !reply->loginDate.empty();
+    if (dateChanged) {
+        account().last_login_date = reply->loginDate;
     }
-    const std::vector<STRUCT_MAIL_DATA> mails = mailsOf(reply);
-    if (dateChanged || !mails.empty()) {
-        storeReply(dateChanged, account().last_login_date, mails);
-        if (!mails.empty()) {
+    if (dateChanged || !reply->mails.empty()) {
+        storeReply(dateChanged, account().last_login_date, reply->mails);
+        if (!reply->mails.empty()) {
             CommonFunction::setMailFromDb();
         }
     }
@@ -200,20 +252,21 @@ void ServerConnection::accountCreateHttpRequest(const std::string&) {
 }
 
 void ServerConnection::accountCreateHttpRequestCompleted(const engine::HttpResponse& response) {
-    picojson::object reply;
-    if (!parseReply(response, reply)) {
+    const std::optional<AccountReply> reply =
+        response.succeeded ? readAccountReply(response.body) : std::nullopt;
+    if (!reply) {
+        // Nothing is kept: the next launch asks again.
+        engine::logf(engine::kLogWarn, kTag, "account creation: no usable reply (%s)",
+                     response.succeeded ? "refused or incomplete" : response.error.c_str());
         return;
     }
     auto& a = account();
-    if (const auto* id = stringAt(reply, "support-id")) {
-        a.support_id = *id;
+    a.support_id = reply->supportId;
+    a.last_login_date = reply->loginDate;
+    if (!OnlineAccount::store()) {
+        engine::log(engine::kLogError, kTag, "the new account could not be stored");
     }
-    if (const auto* date = stringAt(reply, "login-date")) {
-        a.last_login_date = *date;
-    }
-    if (!a.support_id.empty()) {
-        DataBase::encodeGlobalDb();
-    }
+    DataBase::encodeGlobalDb();
 }
 
 }  // namespace game

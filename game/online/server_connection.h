@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/platform/http_request.h"
@@ -18,7 +20,7 @@ class ServerConnection : public engine::Ref {
     // Sends the login check unless one is still waiting for its reply.
     void checkLoginAndMailHttpRequest();
     void checkLoginAndMailHttpRequestCompleted(const engine::HttpResponse& response);
-    // The text is not used.
+    // The text is not used. Sends the account's support_pass, which must be set.
     void accountCreateHttpRequest(const std::string& unused);
     void accountCreateHttpRequestCompleted(const engine::HttpResponse& response);
 
@@ -28,10 +30,26 @@ class ServerConnection : public engine::Ref {
     // The server's base address (a setting; HTTPS unless a test points it at loopback).
     static void setServerAddress(const std::string& address);
     static const std::string& serverAddress();
+    static const char* defaultServerAddress();
+
+    // What a reply body says, read without the network or the game. A body that is no JSON
+    // object, whatever the parser makes of it, gives nothing.
+    struct LoginReply {
+        std::string loginDate;  // empty when the reply carries none
+        std::vector<STRUCT_MAIL_DATA> mails;
+    };
+    static std::optional<LoginReply> readLoginReply(const std::string& body);
+    struct AccountReply {
+        std::string supportId;
+        std::string loginDate;
+    };
+    // Only a reply with a non-empty support ID and a login date makes an account.
+    static std::optional<AccountReply> readAccountReply(const std::string& body);
 
     // A mail's "data" text: a kind ("D" is premium currency, anything else money), "-", an
-    // amount.
-    static void readMailData(const std::string& data, STRUCT_MAIL_DATA& mail);
+    // amount. An amount outside the range of an int makes the text unusable: false, and the
+    // mail is left without kind and amount.
+    static bool readMailData(const std::string& data, STRUCT_MAIL_DATA& mail);
     // Form value encoding: everything but unreserved characters as %XX.
     static std::string formEncode(const std::string& value);
 

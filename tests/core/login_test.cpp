@@ -124,6 +124,9 @@ TEST_F(Login, RepliesThatCarryNothingChangeNothing) {
         "[1, 2]",
         R"({"login-date": "", "mail-data": []})",
         R"({"login-date": 20170305, "mail-data": {"message": "x"}})",
+        // Numbers no double holds make the parser throw: a parse error like any other.
+        R"({"a":1e400})",
+        R"({"login-date": "2017-03-05", "mail-data": [{"data": "D-1"}], "n": -1e999})",
     };
     constSet().last_login_date = "2017-03-04";
     const auto global = dbtest::readBytes(tmp("gl"));
@@ -148,13 +151,24 @@ TEST_F(Login, MailDataTexts) {
         int qty;
     };
     const Case cases[] = {
-        {"D-5", "dure", 5},      {"G-3000", "金钱", 3000}, {"D", "dure", 0},
-        {"X-12abc", "金钱", 12}, {" D - 7 ", "dure", 7},   {"D-x", "dure", 0},
-        {"D--4", "dure", -4},    {"DX-5", "金钱", 5},  // only the whole kind "D"
+        {"D-5", "dure", 5},
+        {"G-3000", "金钱", 3000},
+        {"D", "dure", 0},
+        {"X-12abc", "金钱", 12},
+        {" D - 7 ", "dure", 7},
+        {"D-x", "dure", 0},
+        {"D--4", "dure", -4},
+        {"DX-5", "金钱", 5},  // only the whole kind "D"
+        // Amounts no int holds are no amount: the text is unusable.
+        {"D-99999999999", "", 0},
+        {"G--2147483649", "", 0},
+        {"D-2147483647", "dure", 2147483647},
+        {"D-1e400", "dure", 1},
     };
     for (const Case& c : cases) {
         game::STRUCT_MAIL_DATA mail;
-        ServerConnection::readMailData(c.data, mail);
+        const bool usable = ServerConnection::readMailData(c.data, mail);
+        EXPECT_EQ(usable, *c.type != '\0') << c.data;
         EXPECT_EQ(mail.data_type, c.type) << c.data;
         EXPECT_EQ(mail.data_qty, c.qty) << c.data;
     }
@@ -170,6 +184,38 @@ TEST_F(Login, TheAccountReplySetsTheAccount) {
     reply(R"({"support-id": "A123", "login-date": "2017-03-05"})");
     EXPECT_EQ(constSet().support_id, "A123");
     EXPECT_EQ(constSet().last_login_date, "2017-03-05");
+    // Row 0 (the fixture's row replaced) in the working copy and the scrambled file.
+    EXPECT_EQ(global("SELECT support_id || '/' || support_pass || '/' || last_login_date FROM "
+                     "table_user"),
+              "A123/secret/2017-03-05");
+    EXPECT_EQ(unscrambled(save("gl")), dbtest::readBytes(tmp("gl")));
+}
+
+TEST_F(Login, AnAccountReplyThatIsRefusedOrIncompleteStoresNothing) {
+    execGlobal("DELETE FROM table_user");
+    const auto before = dbtest::readBytes(tmp("gl"));
+    const std::string bodies[] = {
+        "",
+        "[1e999]",
+        R"({"support-id": 1e400, "login-date": "2017-03-05"})",
+        R"({"support-id": "", "login-date": "2017-03-05"})",
+        R"({"support-id": "A123"})",
+        R"({"support-id": 123, "login-date": "2017-03-05"})",
+        R"({"login-date": "2017-03-05"})",
+        "<html>busy</html>",
+    };
+    for (const std::string& body : bodies) {
+        constSet().support_pass = "secret";
+        connection_->accountCreateHttpRequest("");
+        reply(body);
+        EXPECT_EQ(constSet().support_id, "") << body;
+        EXPECT_EQ(constSet().last_login_date, "") << body;
+        EXPECT_EQ(dbtest::readBytes(tmp("gl")), before) << body;
+    }
+    connection_->accountCreateHttpRequest("");
+    ASSERT_TRUE(transport_->answer(
+        ScriptedHttpTransport::ok(R"({"support-id": "A123", "login-date": "2017-03-05"})", 503)));
+    EXPECT_EQ(constSet().support_id, "");
 }
 
 }  // namespace

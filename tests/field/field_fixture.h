@@ -21,6 +21,8 @@ namespace fieldtest {
 // start paths do.
 class FieldTest : public ::testing::Test {
   protected:
+    FieldTest() = default;
+    explicit FieldTest(const testing_support::TestHost::Options& options) : host(options) {}
     ~FieldTest() override { game::FieldMenuWindows::clear(); }
 
     game::GameApplication& app() { return host.app(); }

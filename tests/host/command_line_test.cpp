@@ -74,3 +74,13 @@ TEST(CommandLine, RejectsMalformedOptionsWithAReason) {
 }
 
 }  // namespace
+
+TEST(CommandLine, TakesTheServerAddress) {
+    host::HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_EQ(o.server, "");
+    ASSERT_TRUE(parse({"--server", "http://127.0.0.1:8080"}, o, error)) << error;
+    EXPECT_EQ(o.server, "http://127.0.0.1:8080");
+    EXPECT_FALSE(parse({"--server"}, o, error));
+}

@@ -28,6 +28,10 @@ using game::STRUCT_MAIL_DATA;
 // global database as the server exchange stores it.
 class MailWindowTest : public fieldtest::FieldTest {
   protected:
+    MailWindowTest() = default;
+    explicit MailWindowTest(const testing_support::TestHost::Options& options)
+        : FieldTest(options) {}
+
     static constexpr const char* kSelectMail = "SELECT no FROM table_mail ORDER BY no";
 
     // Enters the town, stores the mails in place of any earlier ones (their `no` as given)

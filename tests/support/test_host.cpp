@@ -23,6 +23,7 @@
 #include "game/core/entry_hook.h"
 #include "game/core/game_application.h"
 #include "game/field/script_clock.h"
+#include "game/online/server_connection.h"
 
 namespace testing_support {
 
@@ -50,7 +51,8 @@ engine::Bytes readAll(const std::string& path) {
 
 }  // namespace
 
-TestHost::TestHost(const Options& options) : writable_(makeTempDir()) {
+TestHost::TestHost(const Options& options)
+    : utcOffsetSeconds_(options.utcOffsetSeconds), writable_(makeTempDir()) {
     // The harness ran a scene of its own; the game runs its first scene at launch.
     director().reset();
     engine::setLogSink([this](int priority, std::string_view tag, std::string_view text) {
@@ -72,6 +74,7 @@ TestHost::TestHost(const Options& options) : writable_(makeTempDir()) {
     game::DataBase::isOpen = false;
     game::DataBase::isGlobalOpen = false;
     game::DataBase::isSchemaPrepared = false;
+    game::ServerConnection::setServerAddress(options.server);
 
     renderer_ = std::make_unique<engine::OffscreenRenderer>(320, 480);
     EXPECT_TRUE(renderer_->ok());
@@ -81,6 +84,19 @@ TestHost::TestHost(const Options& options) : writable_(makeTempDir()) {
 }
 
 TestHost::~TestHost() {
+    unloadGame();
+    renderer_.reset();
+    game::ServerConnection::setServerAddress(game::ServerConnection::defaultServerAddress());
+    engine::FileUtils::instance().setSearchPaths({});
+    engine::setRandomSource(nullptr);
+    engine::setLocalClock(nullptr);
+    game::setScriptClock({});
+    engine::setLogSink(nullptr);
+    std::error_code ec;
+    fs::remove_all(writable_, ec);
+}
+
+void TestHost::unloadGame() {
     // Requests still waiting hold their owners; they must not outlive this game.
     engine::httpClient().cancelAll();
     director().reset();
@@ -89,14 +105,15 @@ TestHost::~TestHost() {
     engine::SpriteFrameCache::instance().removeAll();
     engine::TextureCache::instance().removeAllTextures();
     engine::FontCache::instance().clear();
-    renderer_.reset();
-    engine::FileUtils::instance().setSearchPaths({});
-    engine::setRandomSource(nullptr);
-    engine::setLocalClock(nullptr);
-    game::setScriptClock({});
-    engine::setLogSink(nullptr);
-    std::error_code ec;
-    fs::remove_all(writable_, ec);
+}
+
+void TestHost::relaunch(int64_t epochSeconds) {
+    unloadGame();
+    engine::setLocalClock(std::make_unique<engine::FixedClock>(epochSeconds, utcOffsetSeconds_));
+    game::DataBase::isOpen = false;
+    game::DataBase::isGlobalOpen = false;
+    game::DataBase::isSchemaPrepared = false;
+    launch();
 }
 
 void TestHost::launch() {

@@ -36,6 +36,9 @@ class TestHost : public EngineHarness {
         std::string assets;
         // False: only the folder, sources and renderer are set up; call launch() later.
         bool launch = true;
+        // The publisher's server; by default a loopback port where nothing listens, so the
+        // launch's account request is refused at once and no test reaches the network.
+        std::string server = "http://127.0.0.1:1";
     };
 
     TestHost() : TestHost(Options{}) {}
@@ -44,6 +47,9 @@ class TestHost : public EngineHarness {
 
     // Loads the library through its entry hook and reports the launch to the application.
     void launch();
+    // Ends the game as a killed process would (nothing is sent to the background) and launches
+    // it again on the same writable folder, the local clock now at epochSeconds.
+    void relaunch(int64_t epochSeconds);
     game::GameApplication& app() const;
 
     // --- files ----------------------------------------------------------------------------------
@@ -90,6 +96,9 @@ class TestHost : public EngineHarness {
     }
 
   private:
+    void unloadGame();
+
+    int utcOffsetSeconds_ = 0;
     std::string writable_;
     std::unique_ptr<engine::OffscreenRenderer> renderer_;
     std::vector<LogLine> logs_;
