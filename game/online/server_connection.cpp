@@ -123,6 +123,15 @@ void storeReply(bool dateChanged, const std::string& date,
     DataBase::encodeGlobalDb();
 }
 
+// Being offline is ordinary; a server that answers with something unusable is not.
+void logNoReply(const char* exchange, const engine::HttpResponse& response) {
+    if (response.succeeded) {
+        engine::logf(engine::kLogWarn, kTag, "%s: the reply was refused or unusable", exchange);
+    } else {
+        engine::logf(engine::kLogInfo, kTag, "%s: no reply (%s)", exchange, response.error.c_str());
+    }
+}
+
 engine::HttpRequest postTo(const char* path, std::string body) {
     engine::HttpRequest request;
     request.url = address() + path;
@@ -227,8 +236,7 @@ void ServerConnection::checkLoginAndMailHttpRequestCompleted(const engine::HttpR
     const std::optional<LoginReply> reply =
         response.succeeded ? readLoginReply(response.body) : std::nullopt;
     if (!reply) {
-        engine::logf(engine::kLogWarn, kTag, "login check: no usable reply (%s)",
-                     response.succeeded ? "not a JSON object" : response.error.c_str());
+        logNoReply("login check", response);
         busy_ = false;
         return;
     }
@@ -256,8 +264,7 @@ void ServerConnection::accountCreateHttpRequestCompleted(const engine::HttpRespo
         response.succeeded ? readAccountReply(response.body) : std::nullopt;
     if (!reply) {
         // Nothing is kept: the next launch asks again.
-        engine::logf(engine::kLogWarn, kTag, "account creation: no usable reply (%s)",
-                     response.succeeded ? "refused or incomplete" : response.error.c_str());
+        logNoReply("account creation", response);
         return;
     }
     auto& a = account();
