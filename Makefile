@@ -5,6 +5,8 @@
 # make fuzz: builds the fuzz targets (clang) and fuzzes each for FUZZ_SECONDS (default 60),
 #   four at a time; one target longer: make fuzz TARGETS=script FUZZ_SECONDS=3600
 JOBS ?= $(shell nproc)
+# The machine may be busy: medians of repeated runs.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 RUN_DIR := build/release
 TEST_DIR := build/test
 PLAIN_TEST_DIR := build/test-release
@@ -52,7 +54,7 @@ fuzz: fuzz-build
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCROWNBAND_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench/bench_*; do $$b; done
+	for b in build/bench/bench/bench_*; do $$b $(BENCH_ARGS); done
 
 format:
 	find engine game host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,7 +1,8 @@
 // One full 320 x 480 frame, headless: a 10 x 10 map of four full layers (opaque tiles), 12
 // sprites (transparent corners; some turned or mirrored), 10 labels (half of them outlined);
 // against the floor, one full-screen copy of an opaque picture onto the same frame. The frame
-// reports its ratio to the floor measured in the same run as `vs_floor`.
+// reports its ratio to the floor measured in the same run as `vs_floor`, with its tile layers
+// cached and drawn tile by tile.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -103,6 +104,7 @@ void BM_RenderFrame(benchmark::State& state) {
     scene->addChild(engine::LayerColor::create(engine::Color4B(20, 30, 60, 255)), -1);
     engine::TileMap* map = engine::TileMap::create("map.tmx");
     map->setPosition(0, 100);
+    map->setLayerCacheEnabled(state.range(0) == 1);
     scene->addChild(map);
     for (int i = 0; i < 12; ++i) {
         engine::Sprite* s = engine::Sprite::create("sprite.png");
@@ -138,6 +140,7 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::AutoreleasePool::current().drain();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+// cached:0 draws every tile each frame, as the map did before it cached its layers.
+BENCHMARK(BM_RenderFrame)->ArgName("cached")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

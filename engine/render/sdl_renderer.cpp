@@ -73,8 +73,13 @@ void SdlRenderer::beginFrame(const Color4B& color) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Bars only where the design area leaves some of the frame; the fill below covers the rest.
+    const Size size = outputPixelSize();
+    if (!(frameArea_.getMinX() <= 0 && frameArea_.getMinY() <= 0 &&
+          frameArea_.getMaxX() >= size.width && frameArea_.getMaxY() >= size.height)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_FRect area{frameArea_.origin.x, frameArea_.origin.y, frameArea_.size.width,

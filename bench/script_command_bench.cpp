@@ -1,0 +1,281 @@
+// One event-script command through the field's dispatcher on the sample master (a flag set, a
+// condition check, a message page), against one bare prepared query on the same master and
+// against opening and closing the master, which every command does at least once. Each runs
+// after the bare query and reports its ratio to it as `vs_bare_query`. Then a message page of
+// 30,000 characters: shown and skipped with one tap, and its first frames of typing.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/autorelease_pool.h"
+#include "engine/director/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/offscreen_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/core/common_function.h"
+#include "game/core/data_base.h"
+#include "game/core/entry_hook.h"
+#include "game/core/game_application.h"
+#include "game/core/game_state_sql.h"
+#include "game/field/c_event.h"
+#include "game/field/dungeon.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Events added to the working master for the benchmark, on the first sample map.
+constexpr int kFlagEvent = 9001, kConditionEvent = 9002, kMessageEvent = 9003,
+              kLongPageEvent = 9004;
+constexpr int kLongLine = 10000;  // three lines: one page
+// Commands in a row in the flag and condition events: the lookup that ends the event is shared.
+// Well inside the dispatcher's time bound for one frame, which would stop the event early.
+constexpr int kRun = 10;
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", message ? message : "");
+        std::abort();
+    }
+}
+
+// The game launched on the built sample content, a new game on the first map, the field on
+// screen, and three events whose scripts are the commands measured.
+class Field {
+  public:
+    Field() {
+        char pattern[] = "/tmp/crownband_script_bench_XXXXXX";
+        writable_ = std::string(::mkdtemp(pattern)) + "/";
+        engine::Director::getInstance().reset();
+        auto& files = engine::FileUtils::instance();
+        files.setAssetRoot(CROWNBAND_TEST_ASSETS);
+        files.setSearchPaths({});
+        files.setWritablePath(writable_);
+        engine::FontCache::instance().setFallbackFont(
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+        renderer_ = std::make_unique<engine::OffscreenRenderer>(320, 480);
+        crownband_library_loaded();
+        game::heldApplication()->launch();
+        newGame();
+        addEvents();
+        engine::Director::getInstance().replaceScene(game::Dungeon::scene());
+        step(120);  // the arrival's transition and lock
+        field_ = findField(engine::Director::getInstance().getRunningScene());
+    }
+
+    ~Field() {
+        engine::Director::getInstance().reset();
+        crownband_library_unloaded();
+        engine::AutoreleasePool::current().drain();
+        renderer_.reset();
+        std::error_code ec;
+        fs::remove_all(writable_, ec);
+    }
+
+    game::Dungeon* field() const { return field_; }
+    static void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Director::getInstance().mainLoop(1.0 / 60);
+        }
+    }
+    static void tap() {
+        auto& touches = engine::Director::getInstance().getTouchDispatcher();
+        touches.queueBegan(engine::Vec2(160, 400));
+        step(1);
+        touches.queueEnded(engine::Vec2(160, 400));
+        step(1);
+    }
+    std::string master() const { return game::DataBase::tmpPath("main"); }
+
+    // Runs event `no` from its first command until it ends or waits.
+    void run(int no) const {
+        game::CEvent* event = field_->getEvent(no);
+        event->setCommandIndex(0);
+        field_->setRunningEvent(event);
+        field_->runEvent();
+    }
+
+  private:
+    static game::Dungeon* findField(engine::Node* node) {
+        if (auto* d = dynamic_cast<game::Dungeon*>(node)) {
+            return d;
+        }
+        for (engine::Node* child : node ? node->getChildren() : std::vector<engine::Node*>{}) {
+            if (auto* d = findField(child)) {
+                return d;
+            }
+        }
+        return nullptr;
+    }
+
+    static void newGame() {
+        using game::DataBase;
+        auto& app = *game::GameApplication::getInstance();
+        app.const_game_set.game_no = 1;
+        DataBase::removeDbFile(0);
+        DataBase::loadDbFile(0);
+        DataBase::createDb();
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        DataBase::openDb(&db);
+        DataBase::execSql(&db,
+                          "INSERT OR REPLACE INTO save.table_save(no, game_no, sex, player_name, "
+                          "map_type, map_name, map_pos_x, map_pos_y, current_bgm, "
+                          "nearest_facility_map_type, nearest_facility_map_name, "
+                          "nearest_facility_map_pos_x, nearest_facility_map_pos_y) "
+                          "SELECT 0, 1, '男', '勇者', 'dungeon', map_name, 5, 5, '', 'dungeon', "
+                          "map_name, 5, 5 FROM main.table_map ORDER BY rowid LIMIT 1");
+        DataBase::closeDb(&db, &stmt);
+        game::CommonFunction::loadGame();
+        auto& g = app.current_game_set;
+        g.party[0].no = 0;
+        g.party[0].lv = 1;
+        game::CommonFunction::setDefaultStatus(0);
+        game::CommonFunction::setEntryParty(0);
+        g.sex = "男";
+    }
+
+    // Written while no connection is open, before the field starts.
+    void addEvents() {
+        sqlite3* db = nullptr;
+        sqlite3_open(master().c_str(), &db);
+        std::string flag = "'#フラグ:bench_flag\n値:1'",
+                    condition = "'#ジャンプ:1\n条件:フラグ:bench_flag==2'";
+        std::string flags, conditions, columns;
+        for (int i = 1; i <= kRun; ++i) {
+            columns += ", event" + std::to_string(i);
+            flags += ", " + flag;
+            conditions += ", " + condition;
+        }
+        const std::string head =
+            "INSERT INTO table_event (no, map_name, is_visible, is_collision, start_method, pos_x, "
+            "pos_y";
+        const std::string map = "(SELECT map_name FROM table_map ORDER BY rowid LIMIT 1)";
+        auto row = [&](int no, const std::string& cols, const std::string& values) {
+            exec(db, head + cols + ") VALUES (" + std::to_string(no) + ", " + map +
+                         ", 0, 0, 0, 0, 0" + values + ")");
+        };
+        row(kFlagEvent, columns, flags);
+        row(kConditionEvent, columns, conditions);
+        std::string line;
+        for (int i = 0; i < kLongLine / 10; ++i) {
+            line += i % 2 ? "银冠旅团的守财奴啊！" : "Lv.12 gold";  // ten characters either way
+        }
+        row(kLongPageEvent, ", event1",
+            ", '#メッセージ:\n" + line + "\n" + line + "\n" + line + "'");
+        row(kMessageEvent, ", event1",
+            ", '#メッセージ:\n＊「欢迎来到银冠镇。\n旅店在广场的东边，\n武器店在西边。'");
+        sqlite3_close(db);
+    }
+
+    std::string writable_;
+    std::unique_ptr<engine::OffscreenRenderer> renderer_;
+    game::Dungeon* field_ = nullptr;
+};
+
+Field& theField() {
+    static Field field;
+    return field;
+}
+
+double gBareQuerySeconds = 0;
+
+template <class F>
+double timeEach(benchmark::State& state, int perIteration, F&& body) {
+    double total = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        body();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / perIteration);
+        total += took.count() / perIteration;
+    }
+    return state.iterations() ? total / double(state.iterations()) : 0;
+}
+
+void reportAgainstBare(benchmark::State& state, double seconds) {
+    if (gBareQuerySeconds > 0) {
+        state.counters["vs_bare_query"] = seconds / gBareQuerySeconds;
+    }
+}
+
+// What a command's own reading of its text would be with nothing else around it.
+void BM_BarePreparedQuery(benchmark::State& state) {
+    Field& f = theField();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(f.master().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT event1 FROM main.table_event WHERE no = ?1", -1, &stmt, nullptr);
+    size_t bytes = 0;
+    gBareQuerySeconds = timeEach(state, 1, [&] {
+        sqlite3_bind_int(stmt, 1, kMessageEvent);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            bytes += size_t(sqlite3_column_bytes(stmt, 0));
+        }
+        sqlite3_reset(stmt);
+    });
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BarePreparedQuery)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_MasterOpenAndClose(benchmark::State& state) {
+    theField();
+    reportAgainstBare(state, timeEach(state, 1, [] {
+                          game::MasterConnection connection;
+                          benchmark::DoNotOptimize(connection.isOpen());
+                      }));
+}
+BENCHMARK(BM_MasterOpenAndClose)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_CommandFlagSet(benchmark::State& state) {
+    Field& f = theField();
+    reportAgainstBare(state, timeEach(state, kRun, [&] { f.run(kFlagEvent); }));
+}
+BENCHMARK(BM_CommandFlagSet)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_CommandConditionCheck(benchmark::State& state) {
+    Field& f = theField();
+    reportAgainstBare(state, timeEach(state, kRun, [&] { f.run(kConditionEvent); }));
+}
+BENCHMARK(BM_CommandConditionCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The page is shown and starts typing; the next run takes the last one down first.
+void BM_CommandMessagePage(benchmark::State& state) {
+    Field& f = theField();
+    reportAgainstBare(state, timeEach(state, 1, [&] { f.run(kMessageEvent); }));
+}
+BENCHMARK(BM_CommandMessagePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Shown, then one tap puts the rest of the page on its three lines.
+void BM_LongPageShowAndSkip(benchmark::State& state) {
+    Field& f = theField();
+    timeEach(state, 1, [&] {
+        f.run(kLongPageEvent);
+        Field::tap();
+    });
+    state.counters["typed"] = double(f.field()->getMessageText().size());
+}
+BENCHMARK(BM_LongPageShowAndSkip)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Shown, then a second of typing, a letter a frame at most.
+void BM_LongPageTypingSecond(benchmark::State& state) {
+    Field& f = theField();
+    timeEach(state, 1, [&] {
+        f.run(kLongPageEvent);
+        Field::step(60);
+    });
+    state.counters["typed"] = double(f.field()->getMessageText().size());
+}
+BENCHMARK(BM_LongPageTypingSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
