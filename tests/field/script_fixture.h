@@ -26,6 +26,8 @@ namespace scripttest {
 namespace fs = std::filesystem;
 
 inline constexpr const char* kFixtureMap = "脚本测试";
+// Four screens (20 x 20 tiles) without an obstacle, for crossings at a corner.
+inline constexpr const char* kFourScreenMap = "脚本测试:四屏";
 
 // One event of the fixture map: its header columns and its commands event1, event2, ...
 struct FixtureEvent {
@@ -63,11 +65,14 @@ class ScriptTest : public ::testing::Test {
         const fs::path built = fs::path(CROWNBAND_TEST_ASSETS);
         fs::create_directories(root_ + "/image");
         for (const auto& entry : fs::directory_iterator(built / "image")) {
-            if (entry.path().filename() != "main") {
-                fs::create_directory_symlink(entry.path(),
-                                             root_ + "/image/" + entry.path().filename().string());
+            const std::string name = entry.path().filename().string();
+            if (name == "maps") {
+                linkEach(entry.path(), root_ + "/image/maps");
+            } else if (name != "main") {
+                fs::create_directory_symlink(entry.path(), root_ + "/image/" + name);
             }
         }
+        writeOpenMap(root_ + "/image/maps/four_screens.tmx", 20, 20);
         buildMaster(built.parent_path() / "content" / "master.db", events);
         testing_support::TestHost::Options options;
         options.assets = root_;
@@ -141,6 +146,36 @@ class ScriptTest : public ::testing::Test {
     std::string root_;
 
   private:
+    static void linkEach(const fs::path& from, const std::string& to) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            fs::create_symlink(entry.path(), to + "/" + entry.path().filename().string());
+        }
+    }
+
+    // A stone floor and an empty obstacle layer.
+    static void writeOpenMap(const std::string& path, int w, int h) {
+        auto layer = [&](int id, const char* name, char tile) {
+            std::string data;
+            for (int i = 0; i < w * h; ++i) {
+                data += std::string(i ? "," : "") + tile;
+            }
+            return " <layer id=\"" + std::to_string(id) + "\" name=\"" + name + "\" width=\"" +
+                   std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                   "\">\n  <data encoding=\"csv\">\n" + data + "\n</data>\n </layer>\n";
+        };
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            << "<map version=\"1.10\" orientation=\"orthogonal\" "
+                               "renderorder=\"right-down\" width=\""
+                            << w << "\" height=\"" << h
+                            << "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n"
+                            << " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"32\" "
+                               "tileheight=\"32\" tilecount=\"64\" columns=\"8\">\n"
+                            << "  <image source=\"tiles.png\" width=\"256\" height=\"256\"/>\n"
+                            << " </tileset>\n"
+                            << layer(1, "bg", '3') << layer(2, "obj", '0') << "</map>\n";
+    }
+
     static void exec(sqlite3* db, const std::string& sql) {
         char* message = nullptr;
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
@@ -154,7 +189,8 @@ class ScriptTest : public ::testing::Test {
         ASSERT_EQ(sqlite3_open(plain.c_str(), &db), SQLITE_OK);
         exec(db, std::string("INSERT INTO table_map (map_name, map_file, map_bgm, encount) "
                              "VALUES ('") +
-                     kFixtureMap + "', 'opening.tmx', '', 0)");
+                     kFixtureMap + "', 'opening.tmx', '', 0), ('" + kFourScreenMap +
+                     "', 'four_screens.tmx', '', 0)");
         for (const FixtureEvent& e : events) {
             std::string columns =
                 "no, map_name, graphic, is_visible, is_collision, start_method, pos_x, pos_y, "
