@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/platform/log.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/game_state_access.h"
@@ -14,9 +18,31 @@ namespace {
 
 constexpr float kCurrentVersion = 1.1f;
 constexpr size_t kMaxLoadouts = 30;
+constexpr int kMenuButtons = 5;
 
 engine::Vec2 readTile(sqlite3_stmt* row, int column) {
     return {static_cast<float>(readInt(row, column)), static_cast<float>(readInt(row, column + 1))};
+}
+
+// The released field-menu buttons as saved ("1,3,5"). A text that is no such list cannot say
+// which were released: the whole bar is, so that the player can still reach the menus.
+std::vector<int> readMenuButtons(const std::string& text) {
+    const std::vector<std::string> pieces = CommonFunction::convertStringToVectorString(text, ",");
+    std::vector<int> buttons;
+    for (const std::string& piece : pieces) {
+        const bool digits = !piece.empty() && piece.size() <= 2 &&
+                            std::all_of(piece.begin(), piece.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+        const int n = digits ? std::stoi(piece) : 0;
+        if (n < 1 || n > kMenuButtons) {
+            engine::logf(engine::kLogWarn, "CommonFunction",
+                         "the saved menu bar \"%s\" is malformed; every button is released",
+                         text.c_str());
+            return {1, 2, 3, 4, 5};
+        }
+        buttons.push_back(n);
+    }
+    return buttons;
 }
 
 void readGameRow(sqlite3_stmt* row, STRUCT_CURRENT_GAME_SET& g) {
@@ -53,7 +79,7 @@ void readGameRow(sqlite3_stmt* row, STRUCT_CURRENT_GAME_SET& g) {
     if (!isNull(row, 33)) {
         std::string menu;
         readText(row, 33, menu);
-        g.map_menu_on = CommonFunction::convertStringToVectorInt(menu);
+        g.map_menu_on = readMenuButtons(menu);
     }
     // Columns an older save gained by migration are NULL and keep their defaults.
     if (!isNull(row, 34)) {

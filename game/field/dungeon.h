@@ -192,6 +192,11 @@ class Dungeon : public engine::Layer {
     // ---- Construction steps (dungeon_scene.cpp) ----
     void buildBands();
     void readMapRow(const std::string& mapName);
+    // The map of the hero's place, its master row read. A place on no map (an unknown name,
+    // a file that does not load, a tile outside) sends the hero to the nearest facility, else
+    // to a new game's first place, with a log line (dungeon_arrival_place.cpp). None when no
+    // map loads at all.
+    engine::TileMap* openArrivalMap();
     void arrivalMusicFirst(float previousDuration);
     void arrivalMusicSecond(float previousDuration);
     void buildMapBanner(const std::string& mapName);

@@ -73,14 +73,13 @@ bool Dungeon::init() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("menus/textureatlas/menu1.plist");
     buildMenuBar();
     buildBands();
-    readMapRow(game.map_name);
+    tileMap_ = openArrivalMap();
     if (encount_ <= 0) {
         encountSteps = 0;
     }
     arrivalMusicFirst(previousDuration);
 
     // The map, the cursor, the hero.
-    tileMap_ = mapFile_.empty() ? nullptr : engine::TileMap::create("maps/" + mapFile_);
     if (tileMap_) {
         map_ = tileMap_;
         mapWidth_ = int(tileMap_->getMapSize().width);

@@ -15,6 +15,7 @@
 #include "engine/ui/menu.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
+#include "game/core/first_place.h"
 #include "game/core/game_application.h"
 #include "game/field/dungeon.h"
 #include "game/title/invisible_button.h"
@@ -28,10 +29,10 @@ constexpr const char* kTag = "Title";
 constexpr const char* kNewHeroName = "？？？？";
 constexpr const char* kNewHeroSex = "男";
 constexpr int kNewHeroGrowthType = 6;
-constexpr const char* kFirstMapType = "dungeon";
-constexpr const char* kFirstMapName = "开篇";
-constexpr int kFirstMapX = 5;
-constexpr int kFirstMapY = 5;
+constexpr const char* kFirstMapType = first_place::kMapType;
+constexpr const char* kFirstMapName = first_place::kMapName;
+constexpr int kFirstMapX = first_place::kX;
+constexpr int kFirstMapY = first_place::kY;
 constexpr float kLoadingFade = 0.5f;
 constexpr float kFieldFade = 1.0f;
 

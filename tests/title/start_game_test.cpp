@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -151,9 +152,11 @@ std::string fileText(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-bool logged(const testing_support::TestHost& host, const std::string& part) {
-    for (const auto& line : host.logs()) {
-        if (line.text.find(part) != std::string::npos) {
+// A log line holding `part`, among the lines from number `from` on.
+bool logged(const testing_support::TestHost& host, const std::string& part, size_t from = 0) {
+    const auto& lines = host.logs();
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].text.find(part) != std::string::npos) {
             return true;
         }
     }
@@ -199,6 +202,63 @@ TEST_F(StartGame, ALatestCopyThatCannotBeLoadedFallsBackToTheSlotsOwnReadableSav
     EXPECT_FALSE(fs::exists(host->dataPath(".save/3.unreadable")));
     EXPECT_EQ(host->querySlot(3, "SELECT money FROM table_save WHERE no = 0"),
               (testing_support::TestHost::Rows{{"100"}}));
+}
+
+TEST_F(StartGame, ASavedPlaceOnNoMapOrAMalformedMenuBarIsRepairedAndTheRestKept) {
+    using Tile = engine::Vec2;
+    const struct {
+        const char* map;
+        Tile tile;
+        const char* facility;
+        std::vector<int> menu;
+        const char* placeMap;  // where the hero lands
+        Tile placeTile;
+        std::vector<int> released;
+        const char* log;  // a part of the log line
+    } cases[] = {
+        {"没有的地图", Tile(5, 5), "银冠镇", {1, 2}, "银冠镇", Tile(9, 4), {1, 2}, "on no map"},
+        {"银冠镇", Tile(999, 999), "银冠镇", {1, 2}, "银冠镇", Tile(9, 4), {1, 2}, "on no map"},
+        {"北方洞窟:一层", Tile(-1, 3), "没有的地图", {}, "开篇", Tile(5, 5), {}, "on no map"},
+        {"银冠镇",
+         Tile(3, 4),
+         "银冠镇",
+         {0, 9},
+         "银冠镇",
+         Tile(3, 4),
+         {1, 2, 3, 4, 5},
+         "menu bar \"0,9\" is malformed"},
+    };
+    ASSERT_NE(startFromSlot(1), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.map) + " " + std::to_string(int(c.tile.x)));
+        STRUCT_CURRENT_GAME_SET& game = host->app().current_game_set;
+        game.map_name = c.map;
+        game.map_pos = c.tile;
+        game.nearest_facility_map_name = c.facility;
+        game.nearest_facility_map_pos = Tile(9, 4);
+        game.map_menu_on = c.menu;
+        game.money = 4321;
+        ASSERT_TRUE(CommonFunction::saveGame());
+        const size_t logsBefore = host->logs().size();
+        backToTitle();
+        openSlotWindow();
+        ASSERT_TRUE(tapSlot(1));
+        ASSERT_TRUE(tapText("是"));
+        Dungeon* field = waitForField();
+        ASSERT_NE(field, nullptr);
+
+        EXPECT_EQ(game.map_name, c.placeMap);
+        EXPECT_EQ(game.map_pos, c.placeTile);
+        EXPECT_GT(field->getMapWidth(), 0);
+        EXPECT_EQ(game.money, 4321);
+        EXPECT_EQ(game.map_menu_on, c.released);
+        EXPECT_TRUE(logged(*host, c.log, logsBefore));
+        for (int n = 1; n <= 5; ++n) {
+            const bool on = std::find(c.released.begin(), c.released.end(), n) != c.released.end();
+            EXPECT_EQ(field->getMenuWindow()->getContentNode()->getChildByTag(n)->isVisible(), on)
+                << "button " << n;
+        }
+    }
 }
 
 }  // namespace

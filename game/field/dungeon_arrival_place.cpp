@@ -1,0 +1,64 @@
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/scene/tile_map.h"
+#include "game/core/first_place.h"
+#include "game/core/game_application.h"
+#include "game/field/dungeon.h"
+
+namespace game {
+
+namespace {
+
+struct Place {
+    std::string type;
+    std::string name;
+    engine::Vec2 tile;
+};
+
+bool holdsTile(engine::TileMap& map, const engine::Vec2& tile) {
+    const engine::Size size = map.getMapSize();
+    return tile.x >= 0 && tile.y >= 0 && tile.x < size.width && tile.y < size.height;
+}
+
+}  // namespace
+
+engine::TileMap* Dungeon::openArrivalMap() {
+    STRUCT_CURRENT_GAME_SET& game = app_->current_game_set;
+    const Place places[] = {
+        {game.map_type, game.map_name, game.map_pos},
+        {game.nearest_facility_map_type, game.nearest_facility_map_name,
+         game.nearest_facility_map_pos},
+        {first_place::kMapType, first_place::kMapName,
+         engine::Vec2(float(first_place::kX), float(first_place::kY))},
+    };
+    for (const Place& place : places) {
+        mapFile_.clear();
+        mapBgm_.clear();
+        encount_ = 0;
+        enemyGroups_.clear();
+        battleStaging_ = -1;
+        readMapRow(place.name);
+        engine::TileMap* map =
+            mapFile_.empty() ? nullptr : engine::TileMap::create("maps/" + mapFile_);
+        if (map == nullptr || !holdsTile(*map, place.tile)) {
+            continue;
+        }
+        if (&place != &places[0]) {
+            // A damaged save or script: the rest of the game is kept, only the place changes.
+            engine::logf(engine::kLogWarn, "Dungeon",
+                         "the place \"%s\" (%d, %d) is on no map; the hero goes to \"%s\" (%d, %d)",
+                         game.map_name.c_str(), int(game.map_pos.x), int(game.map_pos.y),
+                         place.name.c_str(), int(place.tile.x), int(place.tile.y));
+            game.map_type = place.type;
+            game.map_name = place.name;
+            game.map_pos = place.tile;
+            game.map_direction = 0;
+        }
+        return map;
+    }
+    readMapRow(game.map_name);
+    return nullptr;
+}
+
+}  // namespace game
