@@ -218,6 +218,15 @@ void loadLoadouts(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
     }
 }
 
+void loadMailReceipts(MasterConnection& c, STRUCT_CURRENT_GAME_SET& g) {
+    if (!c.prepare("SELECT receipt FROM save.table_mail_receipt ")) {
+        return;
+    }
+    while (c.step()) {
+        readText(c.row(), 0, g.mail_receipts.emplace_back());
+    }
+}
+
 void upgradeOldSave(STRUCT_CURRENT_GAME_SET& g) {
     if (!(g.current_version < kCurrentVersion)) {
         return;
@@ -252,6 +261,7 @@ void CommonFunction::loadGame() {
             loadOwnedLists(connection, g);
             loadKnownCharacters(connection, g);
             loadLoadouts(connection, g);
+            loadMailReceipts(connection, g);
         }
     }
     upgradeOldSave(g);

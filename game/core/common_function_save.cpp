@@ -182,6 +182,13 @@ std::vector<SqlStatement> saveBatch(const STRUCT_CURRENT_GAME_SET& g, int gameNo
                    }
                    return true;
                });
+    // Exactly the receipts in memory: one taken back after a failed save must not stay behind.
+    batch.push_back({"DELETE FROM save.table_mail_receipt", {}});
+    appendRows(batch, "INSERT INTO save.table_mail_receipt ( receipt ) VALUES ", 1, g.mail_receipts,
+               [](size_t, const auto& e, std::vector<SqlValue>& p) {
+                   p.push_back(e);
+                   return true;
+               });
     return batch;
 }
 

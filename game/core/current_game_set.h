@@ -53,6 +53,9 @@ struct STRUCT_CURRENT_GAME_SET {
     int new_game_count = 0;
     int purchase_price = 0;
     float current_version = 0.0f;  // data version of the save
+    // One per gift-mail close this game has saved: lets a close cut short between the two
+    // databases be finished or undone at the next start-up.
+    std::vector<std::string> mail_receipts;
 
     void reset();
     bool operator==(const STRUCT_CURRENT_GAME_SET&) const = default;

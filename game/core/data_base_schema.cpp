@@ -106,6 +106,7 @@ const std::vector<TableDef>& saveTables() {
          {{"no", "INTEGER PRIMARY KEY"}, {"qty", "INTEGER"}, {"get_date", "TEXT"}}},
         {"table_character", characterColumns()},
         {"table_myset", withSkillSlots({{"no", "INTEGER PRIMARY KEY"}})},
+        {"table_mail_receipt", {{"receipt", "TEXT PRIMARY KEY"}}},
     };
     return tables;
 }
@@ -133,6 +134,15 @@ const std::vector<TableDef>& globalTables() {
           {"price", "TEXT"},
           {"currency_code", "TEXT"},
           {"receipt", "TEXT"}}},
+        // Received gift mail set aside until the save that holds it is written.
+        {"table_mail_claim",
+         {{"receipt", "TEXT"},
+          {"slot", "INTEGER"},
+          {"no", "INTEGER"},
+          {"post_date", "TEXT"},
+          {"message", "TEXT"},
+          {"data_type", "TEXT"},
+          {"data_qty", "INTEGER"}}},
     };
     return tables;
 }

@@ -1,7 +1,7 @@
 #include "game/online/mail_window.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/composite_actions.h"
@@ -9,6 +9,7 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/director/director.h"
 #include "engine/director/node_touches.h"
+#include "engine/platform/message_box.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
@@ -20,6 +21,7 @@
 #include "game/field/dungeon.h"
 #include "game/field/field_buttons.h"
 #include "game/field/field_menu_windows.h"
+#include "game/online/gift_receipt.h"
 #include "game/online/mail_window_parts.h"
 
 namespace game {
@@ -204,20 +206,15 @@ void MailWindow::setAllMailButton() {
 void MailWindow::exitMailWindow() {
     engine::RefPtr<MailWindow> self(this);  // removing itself below must not end it yet
     CommonFunction::playEffect("cancel.m4a");
-    if (!receivedNos.empty()) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        if (DataBase::openGlobalDb(&db) == 1) {
-            std::vector<SqlStatement> batch;
-            for (int no : receivedNos) {
-                batch.push_back({"DELETE FROM table_mail WHERE no = ?1", {std::int64_t{no}}});
-            }
-            DataBase::execBatch(&db, batch);
-            DataBase::closeGlobalDb(&db, &stmt);
-        }
-        // The amounts were credited when received: they reach the slot now.
-        DataBase::encodeGlobalDb();
-        CommonFunction::saveGame();
+    if (!receivedNos.empty() && !GiftReceipt::receive(receivedNos)) {
+        // Nothing was saved: the mails stay to be received again, and the amounts go back.
+        STRUCT_CURRENT_GAME_SET& game = app->current_game_set;
+        game.money =
+            static_cast<int>(std::clamp<std::int64_t>(game.money - creditedMoney, 0, kMaxAmount));
+        game.rare_money = static_cast<int>(
+            std::clamp<std::int64_t>(game.rare_money - creditedPremium, 0, kMaxAmount));
+        CommonFunction::setMailFromDb();
+        engine::showMessageBox("存档失败。", "");
     }
     if (listPanel) {
         listPanel->removeAllChildrenWithCleanup(true);

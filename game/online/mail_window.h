@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -100,6 +101,10 @@ class MailWindow : public engine::Layer,
     float listHeight = 0;
     int cellCount = 0;
     std::vector<int> receivedNos;
+    // What the receives since the window opened added to the running game, so that a close
+    // that cannot save them takes back exactly that.
+    std::int64_t creditedMoney = 0;
+    std::int64_t creditedPremium = 0;
 };
 
 }  // namespace game

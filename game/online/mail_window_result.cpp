@@ -44,8 +44,12 @@ std::vector<std::string> resultLines(int money, int premium) {
 void MailWindow::popUpConfirmWindow(int money, int premium) {
     CommonFunction::playEffect("decision.m4a");
     STRUCT_CURRENT_GAME_SET& game = app->current_game_set;
+    const int moneyBefore = game.money;
+    const int premiumBefore = game.rare_money;
     game.money = credited(game.money, money);
     game.rare_money = credited(game.rare_money, premium);
+    creditedMoney += game.money - moneyBefore;
+    creditedPremium += game.rare_money - premiumBefore;
 
     removeChildByTag(kTagResultOverlay, true);
     const engine::Size panelSize = listPanel->getContentSize();

@@ -1,19 +1,12 @@
 #include "game/online/online_account.h"
 
-#include <fcntl.h>
-#include <sys/random.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstdint>
-
 #include "engine/platform/log.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/game_application.h"
 #include "game/core/game_state_sql.h"
 #include "game/online/server_connection.h"
+#include "game/online/system_random.h"
 
 namespace game {
 
@@ -25,37 +18,6 @@ constexpr size_t kPassBytes = 24;
 
 STRUCT_CONST_GAME_SET& record() {
     return GameApplication::getInstance()->const_game_set;
-}
-
-// Fills all of out from the kernel's generator; false when it cannot.
-bool systemRandom(std::array<std::uint8_t, kPassBytes>& out) {
-    size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::getrandom(out.data() + got, out.size() - got, 0);
-        if (n > 0) {
-            got += static_cast<size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;
-        }
-    }
-    if (got == out.size()) {
-        return true;
-    }
-    const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n > 0) {
-            got += static_cast<size_t>(n);
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(fd);
-    return got == out.size();
 }
 
 }  // namespace
@@ -127,18 +89,7 @@ bool OnlineAccount::store() {
 }
 
 std::string OnlineAccount::newSupportPass() {
-    std::array<std::uint8_t, kPassBytes> bytes{};
-    if (!systemRandom(bytes)) {
-        return {};
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string pass;
-    for (const std::uint8_t b : bytes) {
-        pass += kHex[b >> 4];
-        pass += kHex[b & 0x0F];
-    }
-    bytes.fill(0);
-    return pass;
+    return systemRandomHex(kPassBytes);
 }
 
 }  // namespace game

@@ -85,7 +85,7 @@ TEST_F(MailClose, ClosingWithoutReceivingNeitherDeletesNorSaves) {
     ASSERT_NE(mailBadge(), nullptr);
 }
 
-TEST_F(MailClose, AGlobalDatabaseThatDoesNotOpenKeepsItsRowsButTheGameIsSaved) {
+TEST_F(MailClose, AGlobalDatabaseThatDoesNotOpenKeepsItsRowsAndTakesTheAmountsBack) {
     enterWithMail({money(1, 50), premium(2, 4)});
     game().money = 0;
     game().rare_money = 0;
@@ -104,8 +104,13 @@ TEST_F(MailClose, AGlobalDatabaseThatDoesNotOpenKeepsItsRowsButTheGameIsSaved) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(globalNos(false), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(globalNos(true), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(savedMoney(1), "50/4");
-    EXPECT_EQ(mailBadge(), nullptr);
+    // Nothing is saved: the same mail can be received again, so the amounts go back.
+    EXPECT_FALSE(host.dataExists(".save/1"));
+    EXPECT_EQ(game().money, 0);
+    EXPECT_EQ(game().rare_money, 0);
+    // The list is what the database holds once it opens again.
+    game::CommonFunction::setMailFromDb();
+    EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+#include "game/online/gift_receipt.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "game/core/common_function.h"
+#include "game/core/data_base.h"
+#include "game/core/file_replace.h"
+#include "game/core/game_application.h"
+#include "game/online/system_random.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTag = "GiftReceipt";
+
+// The global database in one transaction; true once the change is in the scrambled file too.
+template <typename Body>
+bool changeGlobal(Body body) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (DataBase::openGlobalDb(&db) != 1) {
+        return false;
+    }
+    bool done = DataBase::execSql(&db, "BEGIN TRANSACTION; ") == 1;
+    done = done && body(&db);
+    done = done && DataBase::execSql(&db, "COMMIT; ") == 1;
+    if (!done && !sqlite3_get_autocommit(db)) {
+        DataBase::execSql(&db, "ROLLBACK; ");
+    }
+    DataBase::closeGlobalDb(&db, &stmt);
+    // The close scrambled it already; asking again tells whether that write worked.
+    return done && DataBase::encodeGlobalDb();
+}
+
+int64_t countClaimed(sqlite3** db, const std::string& receipt) {
+    sqlite3_stmt* stmt = nullptr;
+    int64_t n = -1;
+    if (DataBase::runGlobalSql(db, &stmt,
+                               "SELECT count(*) FROM table_mail_claim WHERE receipt = ?1") == 1 &&
+        bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
+        n = sqlite3_column_int64(stmt, 0);
+    }
+    DataBase::resetStmt(&stmt);
+    return n;
+}
+
+bool claim(const std::string& receipt, int slot, const std::vector<int>& nos) {
+    return changeGlobal([&](sqlite3** db) {
+        for (const int no : nos) {
+            const std::vector<SqlValue> keys{receipt, std::int64_t{slot}, std::int64_t{no}};
+            if (DataBase::execSql(db,
+                                  "INSERT INTO table_mail_claim SELECT ?1, ?2, no, post_date, "
+                                  "message, data_type, data_qty FROM table_mail WHERE no = ?3",
+                                  keys) != 1 ||
+                DataBase::execSql(db, "DELETE FROM table_mail WHERE no = ?1", {std::int64_t{no}}) !=
+                    1) {
+                return false;
+            }
+        }
+        // Every received mail must still have been there.
+        return countClaimed(db, receipt) == static_cast<int64_t>(nos.size());
+    });
+}
+
+bool finish(const std::string& receipt) {
+    return changeGlobal([&](sqlite3** db) {
+        return DataBase::execSql(db, "DELETE FROM table_mail_claim WHERE receipt = ?1",
+                                 {receipt}) == 1;
+    });
+}
+
+// The rows back where they were, under their old numbers unless a new mail took one.
+bool undo(const std::string& receipt) {
+    return changeGlobal([&](sqlite3** db) {
+        return DataBase::execSql(
+                   db,
+                   "INSERT INTO table_mail ( no, post_date, message, data_type, data_qty ) "
+                   "SELECT CASE WHEN EXISTS ( SELECT 1 FROM table_mail m WHERE m.no = c.no ) "
+                   "THEN NULL ELSE c.no END, post_date, message, data_type, data_qty FROM "
+                   "table_mail_claim c WHERE receipt = ?1 ORDER BY c.no",
+                   {receipt}) == 1 &&
+               DataBase::execSql(db, "DELETE FROM table_mail_claim WHERE receipt = ?1",
+                                 {receipt}) == 1;
+    });
+}
+
+// Whether slot file n holds the receipt; nothing when the file cannot be read.
+std::optional<bool> slotHolds(int n, const std::string& receipt) {
+    const std::string slot = DataBase::savePath(std::to_string(n));
+    if (!engine::FileUtils::instance().isFileExist(slot)) {
+        return false;
+    }
+    const std::string copy = DataBase::tmpPath("receipt_check");
+    if (!DataBase::xorEncodeFile(slot, copy)) {
+        return std::nullopt;
+    }
+    std::optional<bool> holds;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM table_mail_receipt WHERE receipt = ?1", -1,
+                               &stmt, nullptr) == SQLITE_OK &&
+            bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
+            holds = sqlite3_column_int(stmt, 0) > 0;
+        } else if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt,
+                                      nullptr) == SQLITE_OK) {
+            holds = false;  // a readable save from before receipts were kept
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    ::unlink(copy.c_str());
+    return holds;
+}
+
+// Finishes the copy of the latest game into its slot that a save was cut short before.
+bool copyLatestInto(int slot) {
+    engine::FileData latest =
+        engine::FileUtils::instance().getDataFromFile(DataBase::savePath("0"));
+    return latest.ok && replaceFile(DataBase::savePath(std::to_string(slot)), latest.bytes);
+}
+
+std::vector<std::pair<std::string, int>> openClaims() {
+    std::vector<std::pair<std::string, int>> claims;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (DataBase::openGlobalDb(&db) != 1) {
+        return claims;
+    }
+    if (DataBase::runGlobalSql(&db, &stmt,
+                               "SELECT receipt, min(slot) FROM table_mail_claim GROUP BY "
+                               "receipt") == 1) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            claims.emplace_back(text ? text : "", sqlite3_column_int(stmt, 1));
+        }
+    }
+    DataBase::closeGlobalDb(&db, &stmt);
+    return claims;
+}
+
+enum class Decision { kSaved, kUndone, kWaiting };
+
+// Decides one receipt from the save files.
+Decision settleOne(const std::string& receipt, int slot, bool atStartUp) {
+    const std::optional<bool> inSlot = slotHolds(slot, receipt);
+    if (!inSlot) {
+        return Decision::kWaiting;  // unreadable now: decided later
+    }
+    if (*inSlot) {
+        finish(receipt);
+        return Decision::kSaved;
+    }
+    const std::optional<bool> inLatest = slot == 0 ? inSlot : slotHolds(0, receipt);
+    if (!inLatest) {
+        return Decision::kWaiting;
+    }
+    if (!*inLatest) {
+        return undo(receipt) ? Decision::kUndone : Decision::kWaiting;
+    }
+    if (atStartUp && copyLatestInto(slot)) {
+        finish(receipt);
+        return Decision::kSaved;
+    }
+    return Decision::kWaiting;
+}
+
+}  // namespace
+
+bool GiftReceipt::receive(const std::vector<int>& nos) {
+    settle(false);
+    auto& game = GameApplication::getInstance()->current_game_set;
+    const int slot = GameApplication::getInstance()->const_game_set.game_no;
+    const std::string receipt = systemRandomHex(16);
+    if (receipt.empty() || !claim(receipt, slot, nos)) {
+        engine::log(engine::kLogError, kTag, "the received mail could not be set aside");
+        return false;
+    }
+    game.mail_receipts.push_back(receipt);
+    if (CommonFunction::saveGame()) {
+        if (!finish(receipt)) {
+            engine::log(engine::kLogWarn, kTag, "received rows are dropped at the next start-up");
+        }
+        return true;
+    }
+    engine::log(engine::kLogError, kTag, "the game with the received mail could not be saved");
+    if (settleOne(receipt, slot, false) == Decision::kSaved) {
+        return true;
+    }
+    game.mail_receipts.pop_back();
+    return false;
+}
+
+void GiftReceipt::settle(bool atStartUp) {
+    for (const auto& [receipt, slot] : openClaims()) {
+        settleOne(receipt, slot, atStartUp);
+    }
+}
+
+}  // namespace game

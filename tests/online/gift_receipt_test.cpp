@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/message_box.h"
+#include "game/core/file_replace.h"
+#include "tests/online/mail_window_fixture.h"
+
+namespace mailtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = testing_support::TestHost::Rows;
+
+constexpr std::int64_t kLaunch = 1564650000;
+
+// Gift mail received and the window closed with one step failing; then the game is launched
+// again on the same files, as after a kill, and the slot continued.
+class GiftReceive : public MailWindowTest {
+  public:
+    std::string path(const std::string& relative) const { return host.dataPath(relative); }
+
+  protected:
+    void SetUp() override {
+        enterWithMail({money(1, 50), premium(2, 4)});
+        game().money = 10;
+        game().rare_money = 1;
+        ASSERT_TRUE(game::CommonFunction::saveGame());
+        engine::clearShownMessageBoxes();
+    }
+    void TearDown() override { game::setFileWriteFault(nullptr); }
+
+    void receiveAllAndClose() {
+        ASSERT_NE(openWindow(), nullptr);
+        tapNodeAndStep(allMailButton());
+        closeResult();
+        ASSERT_EQ(game().money, 60);
+        tapNodeAndStep(exitButton());
+        ASSERT_EQ(window(), nullptr);
+    }
+
+  public:
+    // Runs sql on the plain working copy of the global database, scrambling it as the game
+    // does after every use.
+    static void execGlobal(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(game::DataBase::openGlobalDb(&db), 1);
+        ASSERT_EQ(game::DataBase::execGlobalSql(&db, sql), 1) << sql;
+        game::DataBase::closeGlobalDb(&db, &stmt);
+    }
+
+    static void execWorkingSave(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(game::DataBase::openDb(&db), 1);
+        ASSERT_EQ(game::DataBase::execSql(&db, sql), 1) << sql;
+        game::DataBase::closeDb(&db, &stmt);
+    }
+
+  protected:
+    bool saidSaveFailed() const {
+        for (const auto& box : engine::shownMessageBoxes()) {
+            if (box.text == "存档失败。") {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Rows savedMails() const {
+        return host.queryDatabase(".save/gl",
+                                  "SELECT data_type, data_qty FROM table_mail ORDER BY no", true);
+    }
+
+    // After a relaunch: what the slot holds when continued, and what mail waits.
+    void expectAfterRelaunch(int money, int premium, size_t mails) {
+        host.relaunch(kLaunch + 600);
+        EXPECT_EQ(app().const_game_set.mail_list.size(), mails);
+        EXPECT_EQ(savedMails().size(), mails);
+        continueGame(1);
+        EXPECT_EQ(game().money, money);
+        EXPECT_EQ(game().rare_money, premium);
+        // The latest game agrees with its slot.
+        EXPECT_EQ(host.querySlot(0, "SELECT money, rare_money FROM table_save"),
+                  (Rows{{std::to_string(money), std::to_string(premium)}}));
+    }
+};
+
+// One step of the close failing: how to make it fail and how to lift it before the relaunch.
+struct Fault {
+    const char* name;
+    void (*inject)(GiftReceive&);
+    void (*lift)(GiftReceive&);
+    bool saved;         // the close keeps the amounts and says nothing
+    size_t mailsAfter;  // waiting mail after the relaunch
+    int moneyAfter;
+    int premiumAfter;
+};
+
+sqlite3* reader = nullptr;
+
+const Fault kFaults[] = {
+    {"GlobalDatabaseDoesNotOpen",
+     [](GiftReceive& t) {
+         // A folder in the working copy's place cannot be opened as a database.
+         fs::rename(t.path(".tmp/gl"), t.path(".tmp/gl.kept"));
+         fs::create_directory(t.path(".tmp/gl"));
+     },
+     [](GiftReceive& t) {
+         fs::remove(t.path(".tmp/gl"));
+         fs::rename(t.path(".tmp/gl.kept"), t.path(".tmp/gl"));
+     },
+     false, 2, 10, 1},
+    {"DeleteFails",
+     [](GiftReceive&) {
+         GiftReceive::execGlobal(
+             "CREATE TRIGGER keep BEFORE DELETE ON table_mail BEGIN SELECT RAISE(ABORT, 'kept'); "
+             "END");
+     },
+     [](GiftReceive&) { GiftReceive::execGlobal("DROP TRIGGER keep"); }, false, 2, 10, 1},
+    {"CommitFails",
+     [](GiftReceive& t) {
+         // A reader that keeps its lock makes the commit busy.
+         ASSERT_EQ(sqlite3_open(t.path(".tmp/gl").c_str(), &reader), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM table_mail;", nullptr, nullptr,
+                                nullptr),
+                   SQLITE_OK);
+     },
+     [](GiftReceive&) {
+         sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+         sqlite3_close(reader);
+         reader = nullptr;
+     },
+     false, 2, 10, 1},
+    {"SaveFails",
+     [](GiftReceive&) {
+         GiftReceive::execWorkingSave(
+             "CREATE TRIGGER save.full BEFORE INSERT ON table_save BEGIN SELECT RAISE(ABORT, "
+             "'full'); END");
+     },
+     [](GiftReceive&) {}, false, 2, 10, 1},
+    // The latest game holds the amounts: the next start-up finishes the copy into the slot.
+    {"SlotFileFailsAfterTheLatestGame",
+     [](GiftReceive& t) {
+         const std::string slot = t.path(".save/1");
+         game::setFileWriteFault([slot](game::FileWriteStep step, const std::string& path) {
+             return path == slot && step == game::FileWriteStep::kRename ? EIO : 0;
+         });
+     },
+     [](GiftReceive&) { game::setFileWriteFault(nullptr); }, false, 0, 60, 5},
+    // Saved, then cut short as by a kill: the next start-up drops the rows.
+    {"RowsCannotBeDroppedAfterTheSave",
+     [](GiftReceive&) {
+         GiftReceive::execGlobal(
+             "CREATE TRIGGER keep BEFORE DELETE ON table_mail_claim BEGIN SELECT RAISE(ABORT, "
+             "'kept'); END");
+     },
+     [](GiftReceive&) { GiftReceive::execGlobal("DROP TRIGGER keep"); }, true, 0, 60, 5},
+};
+
+class GiftReceiveFault : public GiftReceive, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(GiftReceiveFault, MoneyPremiumAndMailAgreeInTheRunAndAfterARelaunch) {
+    const Fault& fault = GetParam();
+    fault.inject(*this);
+    receiveAllAndClose();
+    fault.lift(*this);
+    EXPECT_EQ(saidSaveFailed(), !fault.saved);
+    EXPECT_EQ(game().money, fault.saved ? 60 : 10);
+    EXPECT_EQ(game().rare_money, fault.saved ? 5 : 1);
+    // Mail that is not saved as received can be received again at once.
+    const size_t shown = app().const_game_set.mail_list.size();
+    EXPECT_TRUE(shown == 0 || (shown == 2 && !fault.saved)) << shown;
+    EXPECT_EQ(mailBadge() != nullptr, shown > 0);
+    expectAfterRelaunch(fault.moneyAfter, fault.premiumAfter, fault.mailsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, GiftReceiveFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GiftReceive, AClosingThatWorksSavesOnceAndAfterARelaunchNothingWaits) {
+    receiveAllAndClose();
+    EXPECT_FALSE(saidSaveFailed());
+    EXPECT_TRUE(savedMails().empty());
+    expectAfterRelaunch(60, 5, 0);
+    // The slot keeps the receipt of that close, the global database nothing of it.
+    EXPECT_EQ(host.querySlot(1, "SELECT count(*) FROM table_mail_receipt"), (Rows{{"1"}}));
+    EXPECT_EQ(host.queryDatabase(".save/gl", "SELECT count(*) FROM table_mail_claim", true),
+              (Rows{{"0"}}));
+}
+
+TEST_F(GiftReceive, RowsSetAsideByAKilledCloseThatNoSaveHoldsComeBackUnderTheirNumbers) {
+    // As a kill leaves it between setting the rows aside and saving.
+    execGlobal(
+        "INSERT INTO table_mail_claim SELECT "
+        "'cut', 1, no, post_date, message, data_type, data_qty FROM table_mail WHERE no = 2; "
+        "DELETE FROM table_mail WHERE no = 2");
+    host.relaunch(kLaunch + 600);
+    EXPECT_EQ(
+        host.queryDatabase(".save/gl", "SELECT no, data_type, data_qty FROM table_mail", true),
+        (Rows{{"1", "金钱", "50"}, {"2", "dure", "4"}}));
+    EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
+    continueGame(1);
+    EXPECT_EQ(game().money, 10);
+}
+
+}  // namespace
+}  // namespace mailtest
