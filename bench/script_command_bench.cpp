@@ -35,9 +35,11 @@ namespace fs = std::filesystem;
 constexpr int kFlagEvent = 9001, kConditionEvent = 9002, kMessageEvent = 9003,
               kLongPageEvent = 9004;
 constexpr int kLongLine = 10000;  // three lines: one page
-// Commands in a row in the flag and condition events: the lookup that ends the event is shared.
-// Well inside the dispatcher's time bound for one frame, which would stop the event early.
-constexpr int kRun = 10;
+// Condition checks in a row in their event, so the lookup that ends it is shared. A flag set
+// writes the working save and can take tens of milliseconds on a busy disk; several in a row
+// would meet the dispatcher's time bound for one frame, which stops the event early, so its
+// event holds one.
+constexpr int kConditionRun = 10;
 
 void exec(sqlite3* db, const std::string& sql) {
     char* message = nullptr;
@@ -147,12 +149,11 @@ class Field {
     void addEvents() {
         sqlite3* db = nullptr;
         sqlite3_open(master().c_str(), &db);
-        std::string flag = "'#フラグ:bench_flag\n値:1'",
-                    condition = "'#ジャンプ:1\n条件:フラグ:bench_flag==2'";
-        std::string flags, conditions, columns;
-        for (int i = 1; i <= kRun; ++i) {
+        const std::string flag = "'#フラグ:bench_flag\n値:1'",
+                          condition = "'#ジャンプ:1\n条件:フラグ:bench_flag==2'";
+        std::string conditions, columns;
+        for (int i = 1; i <= kConditionRun; ++i) {
             columns += ", event" + std::to_string(i);
-            flags += ", " + flag;
             conditions += ", " + condition;
         }
         const std::string head =
@@ -163,7 +164,7 @@ class Field {
             exec(db, head + cols + ") VALUES (" + std::to_string(no) + ", " + map +
                          ", 0, 0, 0, 0, 0" + values + ")");
         };
-        row(kFlagEvent, columns, flags);
+        row(kFlagEvent, ", event1", ", " + flag);
         row(kConditionEvent, columns, conditions);
         std::string line;
         for (int i = 0; i < kLongLine / 10; ++i) {
@@ -239,13 +240,13 @@ BENCHMARK(BM_MasterOpenAndClose)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
 void BM_CommandFlagSet(benchmark::State& state) {
     Field& f = theField();
-    reportAgainstBare(state, timeEach(state, kRun, [&] { f.run(kFlagEvent); }));
+    reportAgainstBare(state, timeEach(state, 1, [&] { f.run(kFlagEvent); }));
 }
 BENCHMARK(BM_CommandFlagSet)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CommandConditionCheck(benchmark::State& state) {
     Field& f = theField();
-    reportAgainstBare(state, timeEach(state, kRun, [&] { f.run(kConditionEvent); }));
+    reportAgainstBare(state, timeEach(state, kConditionRun, [&] { f.run(kConditionEvent); }));
 }
 BENCHMARK(BM_CommandConditionCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -263,7 +264,7 @@ void BM_LongPageShowAndSkip(benchmark::State& state) {
         f.run(kLongPageEvent);
         Field::tap();
     });
-    state.counters["typed"] = double(f.field()->getMessageText().size());
+    state.counters["typed_bytes"] = double(f.field()->getMessageText().size());
 }
 BENCHMARK(BM_LongPageShowAndSkip)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -274,7 +275,7 @@ void BM_LongPageTypingSecond(benchmark::State& state) {
         f.run(kLongPageEvent);
         Field::step(60);
     });
-    state.counters["typed"] = double(f.field()->getMessageText().size());
+    state.counters["typed_bytes"] = double(f.field()->getMessageText().size());
 }
 BENCHMARK(BM_LongPageTypingSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
 
