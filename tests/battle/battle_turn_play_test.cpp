@@ -4,6 +4,7 @@
 #include "game/battle/battle.h"
 #include "game/core/game_application.h"
 #include "tests/battle/battle_turn_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace battleturntest {
 namespace {
@@ -18,7 +19,11 @@ TEST_F(TurnTest, TheSlimeGroupIsBeatenInAutoModeAndTheResultsFollow) {
     hero.battle_max_hp = hero.current_hp = 60;
     b->autoMode = 1;
     ASSERT_TRUE(host.stepUntil([&] { return b->turnCount > 1 || b->isBattleEnd; }, 1200));
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_turn_auto_slime");
+    const engine::PixelImage turn = host.screenshot();
+    testing_support::TestHost::keepPicture(turn, "battle_turn_auto_slime");
+    EXPECT_GT(testing_support::pixelsStandingOut(turn, engine::Rect(0, 250, 320, 150),
+                                                 testing_support::TestHost::rgba(0, 0, 0)),
+              10000);  // the cave and the slime, not a black screen
     ASSERT_TRUE(host.stepUntil([&] { return b->isBattleEnd; }, 6000));
     EXPECT_TRUE(b->isWin);
     EXPECT_NE(host.findLabel("WIN"), nullptr);
@@ -42,9 +47,11 @@ TEST_F(TurnTest, AManualTurnRunsFromTheCommandMenuToTheEnemysAnswer) {
     ASSERT_NE(window(Battle::kTagConfirmWindow), nullptr);
     ASSERT_TRUE(tapButton(Battle::kTagConfirmWindow, 0));  // ＯＫ
     host.stepSeconds(0.3);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_turn_manual_skill");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_turn_manual_skill",
+                                                    {"勇者的技能！", "火焰斩！"}));
     host.stepSeconds(0.35);  // the damage number over the slime
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_turn_manual_damage");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_turn_manual_damage",
+                                                    {"STRONG", "火焰斩！"}));
     // The announcement flashes for 0.5 s, the effects show, and the page waits for a tap.
     ASSERT_TRUE(host.stepUntil([&] { return b->isInputWaitMessageWindow; }, 300));
     EXPECT_NE(b->characters[size_t(indexOf(true, 1))].current_hp, before + 1);
@@ -74,7 +81,9 @@ TEST_F(TurnTest, SavingSpModeSwitchedOnInTheMenuFinishesTheBattle) {
     EXPECT_NE(b->getChildByTag(Battle::kTagAutoBanner), nullptr);
     EXPECT_NE(b->getChildByTag(Battle::kTagAutoDimming), nullptr);
     host.stepSeconds(0.3);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_turn_auto_banner");
+    const engine::PixelImage banner = host.screenshot();
+    testing_support::TestHost::keepPicture(banner, "battle_turn_auto_banner");
+    EXPECT_TRUE(testing_support::drawnAtItsPlace(banner, b->getChildByTag(Battle::kTagAutoBanner)));
     ASSERT_TRUE(host.stepUntil([&] { return b->isBattleEnd; }, 6000));
     EXPECT_TRUE(b->isWin);
     EXPECT_EQ(b->getChildByTag(Battle::kTagAutoBanner), nullptr);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/battle/battle_win_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace battletest {
 namespace {
@@ -38,7 +39,8 @@ TEST_F(BattleWinDropsTest, CurrencyOfSeveralEnemiesMakesOnePageWithTheSumInFullW
     EXPECT_EQ(messageLines(b).rfind("这是！dure！\n７个\n入手！", 0), 0u) << messageLines(b);
     EXPECT_TRUE(b->messages.empty());
     EXPECT_TRUE(b->isInputWaitMessageWindow);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_dure_page.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_dure_page.png",
+                                                    {"这是！dure！", "７个", "入手！"}));
     tapScreen();  // the last page read: the battle leaves
     EXPECT_EQ(b->resultPhase, 101);
 }

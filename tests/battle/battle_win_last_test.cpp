@@ -4,6 +4,7 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "tests/battle/battle_win_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace battletest {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(BattleWinLastTest, StartsWithGroup926OnItsOwnBackgroundWithFiftyFloatingS
     EXPECT_EQ(b->lastBattleCurrentEffectNo, 0);
     EXPECT_NE(host.findLabel("悲伤之影"), nullptr);  // the name alone, no skill above it
     host.stepSeconds(0.5);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_last_start.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_last_start.png", {"勇者"}));
 }
 
 TEST_F(BattleWinLastTest, PhasesComeIn926To920OrderKeepingThePartyThenTheEyeAndTheWave) {
@@ -102,12 +103,14 @@ TEST_F(BattleWinLastTest, PhasesComeIn926To920OrderKeepingThePartyThenTheEyeAndT
 
     host.stepSeconds(5);  // the curtain has opened on the closed eye
     EXPECT_EQ(eyeCount(b), 2);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_last_eye.png");
+    EXPECT_TRUE(
+        testing_support::keepPictureShowing(host, "battle_win_last_eye.png", {"技能", "自动"}));
     host.stepSeconds(3.5);  // 4 s after the curtain the wave rolls in
     EXPECT_NE(host.findLabel("巨大的负面感情", true), nullptr);
     EXPECT_EQ(eyeCount(b), 0);
     host.stepSeconds(1.2);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_last_wave.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_last_wave.png",
+                                                    {"巨大的负面感情", "如浪涛般袭来！"}));
     host.stepSeconds(1.2);
     EXPECT_EQ(b->characters[0].current_status, (std::vector<int>{2, 7}));
     EXPECT_TRUE(b->isInputWaitMessageWindow);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/label.h"
 #include "tests/battle/battle_win_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace battletest {
 namespace {
@@ -74,7 +75,8 @@ TEST_F(BattleWinTest, TheSlimeGivesSevenExperienceAndFourMoneyAndTheHeroReachesL
     EXPECT_NE(host.findLabel("Lv. 2"), nullptr);
     EXPECT_NE(host.findLabel("敏捷: +8"), nullptr);
     EXPECT_NE(host.findLabel("攻击: +0"), nullptr);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_level_up.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_level_up.png",
+                                                    {"LEVEL UP", "Lv. 2", "敏捷: +8"}));
 
     tapScreen();  // nothing dropped and no capsule: the battle leaves at once
     EXPECT_EQ(b->resultPhase, 101);
@@ -105,7 +107,8 @@ TEST_F(BattleWinTest, TheBossRaisesTheHeroToLevelFiveWithTheCapsulesOfLevelsThre
     ASSERT_NE(ownedTop(game(), 7), nullptr);
     EXPECT_EQ(ownedTop(game(), 6)->qty, 1);
     EXPECT_NE(host.findLabel("Lv. 5"), nullptr);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_boss_level_up.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_boss_level_up.png",
+                                                    {"LEVEL UP", "Lv. 5", "特攻: +10"}));
 
     tapScreen();  // drops: item 5 and three units of premium currency, both at rate 100
     EXPECT_EQ(b->resultPhase, 4);
@@ -118,7 +121,8 @@ TEST_F(BattleWinTest, TheBossRaisesTheHeroToLevelFiveWithTheCapsulesOfLevelsThre
     EXPECT_EQ(b->messages[0].substr(0, b->messages[0].find('\n')), "得到了");
     EXPECT_EQ(b->messages[3], "找到了道具！\n" + itemName(game(), 5) + "\n入手！");
     EXPECT_EQ(b->messages[4], "这是！dure！\n３个\n入手！");
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_capsule_page.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_capsule_page.png",
+                                                    {"勇者は", "得到了升级扭蛋！"}));
     for (int page = 0; page < 6 && !b->isGoBackDungeon; ++page) {
         tapScreen();
     }
@@ -188,7 +192,8 @@ TEST_F(BattleWinTest, LevelNinetyNineStopsAtTheCapWithAFullGaugeAndNothingNeeded
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->getCurrentValue(), 1);
     EXPECT_EQ(gauge->getMaxValue(), 1);
-    testing_support::TestHost::keepPicture(host.screenshot(), "battle_win_exp_cap.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "battle_win_exp_cap.png",
+                                                    {"GET EXP", "GET MONEY"}));
 }
 
 TEST_F(BattleWinTest, AMemberAtLevelHundredRecallsTheCapsulesItNeverGot) {

@@ -6,6 +6,7 @@
 #include "engine/render/texture_cache.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -323,7 +324,9 @@ TEST_F(GraphicCommand, TheHeroSleepsOnASingleFrameAndPlayerGivesItsOwnSheetBack)
     EXPECT_EQ(hero->getTexture(), picture("charas/player_sleep.png"));
     EXPECT_EQ(hero->getTextureRect(), engine::Rect(0, 0, 18, 18));  // all of an 18 x 18 picture
     host_->stepSeconds(0.2);
-    testing_support::TestHost::keepPicture(host_->screenshot(), "hero_asleep.png");
+    const engine::PixelImage asleep = host_->screenshot();
+    testing_support::TestHost::keepPicture(asleep, "hero_asleep.png");
+    EXPECT_TRUE(testing_support::drawnAtItsPlace(asleep, hero));
 
     start(9603);
     EXPECT_EQ(hero->getTexture(), picture(game().player_file_source));

@@ -14,6 +14,7 @@
 #include "game/shops/item_shop_window.h"
 #include "game/shops/skill_shop_window.h"
 #include "tests/field/field_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ TEST_F(ShopPlay, TheMerchantSellsTheListedItemsInOrderAndBuysThemBack) {
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}));
 
     tapRowNamed(window, "药草");
-    testing_support::TestHost::keepPicture(host.screenshot(), "item_shop_in_town.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "item_shop_in_town.png",
+                                                    {"药草", "回复少量ＨＰ。", "确定", "放弃"}));
     buy(window, 1);
     EXPECT_EQ(game().money, 280);
     EXPECT_EQ(itemQty(1), herbs + 2);

@@ -9,6 +9,7 @@
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(Choices, PairsShareARowAndALastOneIsCentredAboveThem) {
         EXPECT_FLOAT_EQ(button->getScaleX(), c.buttonWidth) << c.label;
         EXPECT_FLOAT_EQ(button->getScaleY(), 40) << c.label;
     }
-    testing_support::TestHost::keepPicture(host_->screenshot(), "choice_rows");
+    EXPECT_TRUE(testing_support::keepPictureShowing(*host_, "choice_rows", {"一", "二", "三"}));
 }
 
 TEST_F(Choices, NothingToOfferOrNoSuchEventGoesOnInTheSameEvent) {
@@ -195,7 +196,7 @@ TEST_F(JumpButtons, ShownDuringMessagesHiddenOtherwiseAndRemovedAtTheEnd) {
     const float shown = 320 - width + 6;
     EXPECT_EQ(button()->getPosition(), engine::Vec2(shown, 100));
     EXPECT_EQ(button()->getContentSize().height, 44);
-    testing_support::TestHost::keepPicture(host_->screenshot(), "jump_button");
+    EXPECT_TRUE(testing_support::keepPictureShowing(*host_, "jump_button", {"跳过", "一"}));
     tap();
     tap();
     EXPECT_FLOAT_EQ(button()->getPositionX(), 320);  // during the delay

@@ -13,6 +13,7 @@
 #include "game/online/app_platform.h"
 #include "game/title/title.h"
 #include "tests/field/field_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(Ending, TheShowRollsTheStaffShowsTheEndAndLeadsToTheTitle) {
     host.stepSeconds(31);  // 36 s: the bands are open and the roll begins
     EXPECT_EQ(staffName(), "ＳＴＡＦＦ");
     host.stepSeconds(1.5);
-    testing_support::TestHost::keepPicture(host.screenshot(), "ending_staff_roll");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "ending_staff_roll", {"ＳＴＡＦＦ"}));
     EXPECT_FLOAT_EQ(lowerBand()->getScaleY(), 1);
     const std::vector<std::string> roll = {"ＴＯＬＶＡＮＥ", "　ＡＮＤ...", "ＹＯＵ"};
     host.stepSeconds(23);  // 60.5 s: the fifth entry
@@ -158,7 +159,8 @@ TEST_F(Ending, TheShowRollsTheStaffShowsTheEndAndLeadsToTheTitle) {
     EXPECT_NE(host.findLabel("じんぶつ　：２５％"), nullptr);
     EXPECT_EQ(field()->getEndingSnsMessage(), "▽正义的银冠旅团：ａｂｃ、、、【完成度：13％】");
     host.stepSeconds(6);
-    testing_support::TestHost::keepPicture(host.screenshot(), "ending_final");
+    EXPECT_TRUE(testing_support::keepPictureShowing(
+        host, "ending_final", {"ＴＨＥ　ＥＮＤ", "そうごう　：１３％", "终"}));
 
     host.stepSeconds(123.2 - 82.85);  // the town music and the last picture
     EXPECT_EQ(host.audio().currentMusic(), "sound/bgm/atali_town.m4a");

@@ -10,6 +10,7 @@
 #include "game/field/dungeon.h"
 #include "game/title/name_input_window.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ TEST_F(MenuCommands, AHiddenButtonIsRevealedByATwoSecondAnimation) {
     EXPECT_FLOAT_EQ(copy->getPositionX(), icon(3)->getPositionX());
     EXPECT_FLOAT_EQ(copy->getPositionY(), icon(3)->getPositionY() + copy->getContentSize().height);
     host_->stepSeconds(0.75);
-    testing_support::TestHost::keepPicture(host_->screenshot(), "menu_reveal");
+    const engine::PixelImage revealing = host_->screenshot();
+    testing_support::TestHost::keepPicture(revealing, "menu_reveal");
+    EXPECT_TRUE(testing_support::drawnAtItsPlace(revealing, copy));
     host_->stepSeconds(0.75);
     EXPECT_EQ(copy->getPosition(), icon(3)->getPosition());
     EXPECT_EQ(copy->getScale(), 1.0f);
@@ -225,7 +228,9 @@ TEST_F(TitleLogo, WaitsForATapAfterTwoSecondsThenFadesOut) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getPosition(), engine::Vec2(160, 265));
     host_->stepSeconds(0.2);
-    testing_support::TestHost::keepPicture(host_->screenshot(), "title_logo");
+    const engine::PixelImage logo = host_->screenshot();
+    testing_support::TestHost::keepPicture(logo, "title_logo");
+    EXPECT_TRUE(testing_support::drawnAtItsPlace(logo, picture));
 
     tap();  // too early
     host_->stepSeconds(1.5);

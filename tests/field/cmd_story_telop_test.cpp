@@ -6,6 +6,7 @@
 #include "engine/scene/label.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ TEST_F(Telops, TheLinesStand176PointsAboveTheMenuBarAndStepDown) {
         EXPECT_FLOAT_EQ(at[i].x, 160) << i;
         EXPECT_FLOAT_EQ(at[i].y, 100 + 176 - float(i) * step) << i;
     }
-    testing_support::TestHost::keepPicture(host_->screenshot(), "telop_page");
+    EXPECT_TRUE(
+        testing_support::keepPictureShowing(*host_, "telop_page", {"第一行", "第二行", "第三行"}));
 }
 
 TEST_F(Telops, ATimedTelopRunsOnItsClockAndIgnoresTaps) {

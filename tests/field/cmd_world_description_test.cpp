@@ -8,6 +8,7 @@
 #include "game/core/scroll_page_view.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(DescriptionCommand, PagesAreFittedLeafedWithTheArrowsAndClosed) {
     EXPECT_FLOAT_EQ(strip[2]->getScale(), 0.5f);
     EXPECT_EQ(arrows().size(), 2u);
     host_->stepSeconds(0.2);
-    testing_support::TestHost::keepPicture(host_->screenshot(), "cmd_world_description");
+    EXPECT_TRUE(testing_support::keepPictureShowing(*host_, "cmd_world_description", {"关闭"}));
 
     host_->audio().clear();
     host_->tap(15, kArrowY);  // the left arrow on the first page

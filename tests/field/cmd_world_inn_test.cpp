@@ -10,6 +10,7 @@
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -199,7 +200,8 @@ TEST_F(InnCommand, WithoutItsPriceMessageTheInnOpensUnderTheGreeting) {
     EXPECT_FLOAT_EQ(opened.size.width, 140);
     EXPECT_LT(box.size.height, opened.size.height);
     EXPECT_FLOAT_EQ(box.getMaxY(), opened.getMaxY()) << "the window opens downwards";
-    testing_support::TestHost::keepPicture(host_->screenshot(), "cmd_world_inn");
+    EXPECT_TRUE(
+        testing_support::keepPictureShowing(*host_, "cmd_world_inn", {"50G", "接受", "拒绝"}));
 
     choose("接受");
     EXPECT_EQ(game().money, 40);

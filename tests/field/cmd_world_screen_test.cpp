@@ -7,6 +7,7 @@
 #include "engine/scene/layer_color.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -83,10 +84,6 @@ class ScreenCommands : public scripttest::ScriptTest {
         EXPECT_FALSE(done(no)) << no << " went on too early";
         host_->stepSeconds(0.1);
         EXPECT_TRUE(done(no)) << no << " did not go on";
-    }
-
-    void keepPicture(const std::string& name) {
-        testing_support::TestHost::keepPicture(host_->screenshot(), name);
     }
 
     engine::Node* flash() const { return dungeon()->getChildByTag(Dungeon::kTagFlashLayer); }
@@ -206,7 +203,19 @@ TEST_F(ScreenCommands, AZoomScalesTheFieldBehindAMaskThatTheDefaultRemoves) {
     EXPECT_EQ(mask->getPosition(), Vec2(0, 100));
     EXPECT_EQ(mask->getLocalZOrder(), 100);
     EXPECT_EQ(mask->getChildren().size(), 4u);
-    keepPicture("cmd_world_zoom");
+    const engine::PixelImage zoomed = host_->screenshot();
+    testing_support::TestHost::keepPicture(zoomed, "cmd_world_zoom");
+    // The bands that reach the screen hide the field outside the zoomed middle.
+    int shown = 0;
+    for (const engine::Node* band : mask->getChildren()) {
+        const engine::Rect box = testing_support::EngineHarness::worldBoundingBox(band);
+        if (box.intersectsRect(engine::Rect(0, 0, 320, 480))) {
+            ++shown;
+            EXPECT_TRUE(
+                testing_support::filledWith(zoomed, box, testing_support::TestHost::rgba(0, 0, 0)));
+        }
+    }
+    EXPECT_GT(shown, 0);
 
     runFor(9527, 1.0);
     EXPECT_FLOAT_EQ(dungeon()->getScale(), 1.0f);

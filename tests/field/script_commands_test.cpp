@@ -7,6 +7,7 @@
 #include "engine/scene/label.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(ScriptCommands, ABalloonWaitsOverItsSpriteForATap) {
     EXPECT_EQ(label->getString(), "？");
     EXPECT_EQ(label->getColor(), engine::Color3B(255, 0, 0));
     host_->stepSeconds(1);
-    testing_support::TestHost::keepPicture(host_->screenshot(), "balloon.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(*host_, "balloon.png", {"？"}));
     EXPECT_EQ(flag("b1"), "<none>");
     host_->audio().clear();
     tap();

@@ -8,6 +8,7 @@
 #include "engine/ui/table_view.h"
 #include "game/core/window.h"
 #include "tests/status/capsule_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace capsuletest {
 namespace {
@@ -109,7 +110,8 @@ TEST_F(CapsuleTest, CategoryOptionCyclesAndResetKeepsTheOtherMode) {
         EXPECT_EQ(label6()->getColor(), color) << text;
     }
     tapTagged(0, [this](engine::MenuItem* i) { window->searchCustomSkill(i); });
-    host.keepPicture(host.screenshot(), "capsule_search_bottoms");
+    EXPECT_TRUE(testing_support::keepPictureShowing(
+        host, "capsule_search_bottoms", {"攻击", "回复", "全体", "物理／特殊", "初始化"}));
     tapTagged(7, [this](engine::MenuItem* i) { window->searchCustomSkill(i); });
     EXPECT_TRUE(window->getBottomFilter().empty());
     EXPECT_EQ(window->getTopFilter(), (std::vector<int>{2}));
@@ -136,7 +138,8 @@ TEST_F(CapsuleTest, SortWindowFlipsTheKeyAndWritesTheCondition) {
     engine::Node* arrow = sort->getContentNode()->getChildByTag(10);
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
-    host.keepPicture(host.screenshot(), "capsule_sort_tops");
+    EXPECT_TRUE(testing_support::keepPictureShowing(
+        host, "capsule_sort_tops", {"稀有度", "首字母", "获得顺序", "个数", "属性"}));
     window->popDownSortCustomSkillWindow();
     EXPECT_EQ(window->getChildByTag(StatusWindow::kTagSortWindow), nullptr);
 
@@ -199,7 +202,8 @@ TEST_F(CapsuleTest, ListRowsShowTheWornEntryAndTheCount) {
     EXPECT_TRUE(cut->getChildByTag(StatusWindow::kTagCellSpBox)->isVisible());
     EXPECT_TRUE(cut->getChildByTag(StatusWindow::kTagCellEffect)->isVisible());
     EXPECT_EQ(window->getBottomEntries().back().qty, 0);  // the worn Venom
-    host.keepPicture(host.screenshot(), "capsule_change_bottoms");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "capsule_change_bottoms",
+                                                    {"Cut", "Sweep", "x2", "类型: 物理"}));
 }
 
 TEST_F(CapsuleTest, MainSlotOfARecruitOpensOnBottomsWithTheSwitchLocked) {

@@ -9,6 +9,7 @@
 #include "engine/ui/menu.h"
 #include "game/core/window.h"
 #include "tests/status/capsule_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace capsuletest {
 namespace {
@@ -211,7 +212,8 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
     EXPECT_EQ(size_t(list->getItemCount()), count);
     EXPECT_FALSE(
         window->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetLeftArrow)->isVisible());
-    host.keepPicture(host.screenshot(), "capsule_myset_window");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "capsule_myset_window",
+                                                    {"我的组合１", "我的组合２", "任意"}));
 
     // Delete loadout 3 after filling it.
     game().myset_list[2] = loadout({1, 0, 0, 0}, {0, 0, 0, 0});
@@ -240,7 +242,8 @@ TEST_F(CapsuleTest, MySetWindowDialogsDeleteAndBuy) {
     EXPECT_EQ(game().rare_money, 5);
     window->popUpExtendMySetConfirm();
     host.stepFrames(10);
-    host.keepPicture(host.screenshot(), "capsule_myset_extend");
+    EXPECT_TRUE(testing_support::keepPictureShowing(
+        host, "capsule_myset_extend", {"开启【　我的组合３　】", "可以吗？", "是", "否"}));
     ASSERT_TRUE(host.tapNode(answer(window, 0)));
     host.stepFrames(2);
     EXPECT_EQ(game().rare_money, 0);

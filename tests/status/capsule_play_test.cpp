@@ -3,6 +3,7 @@
 #include "engine/scene/layer_color.h"
 #include "engine/ui/menu.h"
 #include "tests/status/status_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ TEST_F(CapsulePlay, MemberPageToLoadoutsEquipAutomaticallyAndSave) {
         barButtonAt(status()->getBottomBar()->getContentNode()->getContentSize().width / 2)));
     ASSERT_TRUE(status()->isMySetShown());
     host.stepFrames(10);
-    host.keepPicture(host.screenshot(), "capsule_play_loadouts");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "capsule_play_loadouts",
+                                                    {"我的组合１", "火焰斩", "任意"}));
 
     auto* button =
         dynamic_cast<game::Window*>(status()->getChildByTag(StatusWindow::kTagMySetRecommend));
@@ -38,7 +40,8 @@ TEST_F(CapsulePlay, MemberPageToLoadoutsEquipAutomaticallyAndSave) {
         whole += m.equip_skill_bottom[slot].no != 0 ? 1 : 0;
     }
     EXPECT_GT(whole, 0);
-    host.keepPicture(host.screenshot(), "capsule_play_recommended");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "capsule_play_recommended",
+                                                    {"火焰弹", "烈焰弹", "烈焰治愈", "火焰毒雾"}));
 
     auto* save = dynamic_cast<game::Window*>(
         status()->getBaseLayer()->getChildByTag(StatusWindow::kTagMySetSave));

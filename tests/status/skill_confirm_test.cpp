@@ -12,6 +12,7 @@
 #include "game/status/status_window.h"
 #include "game/status/status_window_skill_tags.h"
 #include "tests/status/skill_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(SkillConfirm, DescriptionWindowShowsWhatTheSlotHolds) {
         EXPECT_FALSE(part(kTagDHalfBottom)->isVisible()) << "custom mode only";
     }
     open(0);
-    testing_support::TestHost::keepPicture(host.screenshot(), "skill_confirm_page");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "skill_confirm_page",
+                                                    {"火之底101", "勇者的主技能", "装备技能扭蛋"}));
     open(1);
     // A lone top: the imperfect capsule, in white.
     EXPECT_EQ(part(kTagDCapsule)->getColor(), engine::Color3B::WHITE);

@@ -14,6 +14,7 @@
 #include "game/status/status_use_skill_window.h"
 #include "game/status/status_window.h"
 #include "tests/status/skill_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(SkillUse, HealingOneMemberPaysSpAndRefreshesHeaderAndPanel) {
     EXPECT_EQ(headerText(list, StatusUseSkillSingleWindow::kTagSkillName), "火之底101");
     StatusUseSkillWindow* panel = list->getPanel();
     ASSERT_NE(panel, nullptr);
-    testing_support::TestHost::keepPicture(host.screenshot(), "skill_use_panel");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "skill_use_panel",
+                                                    {"要对谁使用呢？", "火之底101"}));
     EXPECT_FLOAT_EQ(list->getTableView()->getPositionY(), panel->getPanelSize().height);
     // The hero is full and the dead member cannot be healed: only slot 1 is offered.
     EXPECT_FALSE(target(panel, 0)->isEnabled());
@@ -408,7 +410,8 @@ TEST_F(SkillUseFromStatus, CancelButtonFollowsTheOpenPanel) {
     EXPECT_FALSE(cancelButton()->isEnabled());
     pick(101);
     ASSERT_NE(list->getPanel(), nullptr);
-    testing_support::TestHost::keepPicture(host.screenshot(), "skill_use_in_status_window");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "skill_use_in_status_window",
+                                                    {"要对谁使用呢？", "火之底101"}));
     EXPECT_TRUE(cancelButton()->isEnabled());
     ASSERT_TRUE(host.tapNode(cancelButton()));
     host.stepFrames(1);

@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "tests/status/status_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -156,7 +157,8 @@ TEST_F(StatusFrame, EdgeStripsOpenTheTabBarsRightEdgeBesideTheSelectedTab) {
         EXPECT_EQ(lower->getChildByTag(31)->isVisible(), c.lowerSquares) << c.tab;
         EXPECT_EQ(upper->getChildByTag(32)->isVisible(), c.upperSquares) << c.tab;
     }
-    testing_support::TestHost::keepPicture(host.screenshot(), "status_item_tab.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "status_item_tab.png",
+                                                    {"道具一览", "没有道具！"}));
 }
 
 TEST_F(StatusFrame, TabFacesAndTheItemIconStayPixelSharpWhateverTheSharedTextureWas) {

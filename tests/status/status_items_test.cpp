@@ -6,6 +6,7 @@
 #include "engine/ui/table_view.h"
 #include "game/status/status_use_skill_window.h"
 #include "tests/status/status_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(StatusItems, DetailShowsTheDescriptionTheSelectedRowAndBackRestoresThePag
     EXPECT_EQ(titleText(), "从迷宫中脱出，回到入口。");
     ASSERT_NE(useButton(), nullptr);
     host.stepSeconds(0.2);
-    testing_support::TestHost::keepPicture(host.screenshot(), "status_item_detail.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(
+        host, "status_item_detail.png", {"从迷宫中脱出，回到入口。", "脱出之绳", "x2"}));
     EXPECT_EQ(status()->getTabBar()->getPositionX(), -70);
     engine::TableViewCell* row = itemList()->getTable()->cellAtIndex(itemList()->getSelectedCell());
     ASSERT_NE(row, nullptr);
@@ -321,7 +323,8 @@ TEST_F(StatusItems, RecoveryItemOpensTheTargetPanelAndLiftsTheList) {
     EXPECT_EQ(panel->getPosition(), Vec2(0, 50));
     EXPECT_FLOAT_EQ(itemList()->getSavedOffset(), panel->getPanelSize().height - 6);
     EXPECT_FLOAT_EQ(itemList()->getTable()->getPositionY(), panel->getPanelSize().height - 6);
-    testing_support::TestHost::keepPicture(host.screenshot(), "status_item_target_panel.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "status_item_target_panel.png",
+                                                    {"回复少量ＨＰ。", "药草", "x2"}));
 
     // A use reported back reloads the copies and keeps the row while copies are left.
     game::CommonFunction::setItemQty(kHerb, -1);

@@ -2,6 +2,7 @@
 
 #include "game/core/gauge.h"
 #include "tests/status/status_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ TEST_F(StatusMember, PageShowsTheMembersValuesWithTheirGauges) {
     ASSERT_NE(skillPanel(), nullptr);
     EXPECT_EQ(rowName(skillPanel(), 0)->getString(), "火焰斩");
     EXPECT_EQ(rowName(skillPanel(), 1)->getString(), "无");
-    testing_support::TestHost::keepPicture(host.screenshot(), "status_member_page.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "status_member_page.png",
+                                                    {"莉娜", "NEXT EXP", "火焰斩", "敏捷"}));
 }
 
 TEST_F(StatusMember, GaugesStayNarrowUpTo999AndTheFieldSkillButtonFollowsAilments) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/status/status_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(StatusParty, HeroMovedIntoAnEmptySlotLeavesADeadTabBehind) {
     EXPECT_EQ(slotButton(editor()->getContentNode(), 2), nullptr);  // empty slots cannot be picked
     pick(0);
     EXPECT_EQ(status()->getSortPartyPicked(), 0);
-    testing_support::TestHost::keepPicture(host.screenshot(), "status_party_picked.png");
+    EXPECT_TRUE(testing_support::keepPictureShowing(host, "status_party_picked.png", {"结束"}));
     moveTo(2);
     EXPECT_EQ(game().party[2].no, 0);
     EXPECT_EQ(game().party[0].no, -1);

@@ -10,6 +10,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/test_host.h"
 
 namespace testing_support {
 
@@ -155,6 +156,13 @@ int pixelsNear(const engine::PixelImage& picture, const engine::Rect& area, uint
         }
     }
     return all;
+}
+
+::testing::AssertionResult keepPictureShowing(TestHost& host, const std::string& name,
+                                              std::initializer_list<const char*> labels) {
+    const engine::PixelImage picture = host.screenshot();
+    TestHost::keepPicture(picture, name);
+    return showsLabels(picture, labels) << " in " << name;
 }
 
 }  // namespace testing_support

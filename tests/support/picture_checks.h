@@ -48,4 +48,11 @@ int pixelsNear(const engine::PixelImage& picture, const engine::Rect& area, uint
 ::testing::AssertionResult showsLabels(const engine::PixelImage& picture,
                                        std::initializer_list<const char*> texts);
 
+class TestHost;
+
+// Takes a screenshot, keeps it as `name` (TestHost::keepPicture) and checks that it shows
+// each of the labels.
+::testing::AssertionResult keepPictureShowing(TestHost& host, const std::string& name,
+                                              std::initializer_list<const char*> labels);
+
 }  // namespace testing_support
