@@ -262,8 +262,10 @@ void TileMap::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     };
     for (Node* child : getChildren()) {
         auto* layer = dynamic_cast<TileMapLayer*>(child);
-        if (layer && (!layer->isVisible() || layer->getDisplayedOpacity() == 0)) {
-            continue;  // draws nothing
+        if (layer && layer->getChildren().empty() &&
+            (!layer->isVisible() || layer->getDisplayedOpacity() == 0 ||
+             layer->getTilesBounds().size.width <= 0)) {
+            continue;  // draws nothing, and an empty layer needs no picture
         }
         const AffineTransform layerWorld =
             layer ? world * layer->getNodeToParentTransform() : AffineTransform();

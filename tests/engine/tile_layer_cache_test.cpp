@@ -177,6 +177,11 @@ TEST_F(TileLayerCacheTest, CachedLayersGiveTheSameFrameThroughEveryChange) {
             map->setCascadeOpacityEnabled(true);
             map->setOpacity(200);
             expectSameFrames(root, map, "the whole map faded");
+            engine::Sprite* held = engine::Sprite::create("cache_tiles.png");
+            held->setPosition(50, 20);
+            second->addChild(held);
+            second->setOpacity(0);
+            expectSameFrames(root, map, "a faded-out layer holding a sprite");
         }
     }
 }
