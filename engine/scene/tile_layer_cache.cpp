@@ -18,7 +18,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 bool TileLayerCache::draw(SdlRenderer& renderer, const std::vector<Entry>& run) {
-    if (!renderer.sdl()) {
+    if (!renderer.sdl() || renderer.sdl() == noTargets_) {
         return false;
     }
     now_.clear();
@@ -49,6 +49,7 @@ bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run
         layers_.clear();
         picture_ = Texture::createTarget(renderer.sdl(), int(size.width), int(size.height));
         if (!picture_) {
+            noTargets_ = renderer.sdl();
             return false;
         }
         picture_->setFilter(TextureFilter::Nearest);
@@ -78,6 +79,7 @@ bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run
                   holds(m.apply(run[i].layer->getTilesBounds()), area_);
     }
     if (!renderer.beginTargetLikeOutput(picture_.get())) {
+        noTargets_ = renderer.sdl();
         return false;
     }
     for (const Entry& e : run) {

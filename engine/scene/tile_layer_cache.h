@@ -54,6 +54,7 @@ class TileLayerCache {
     OutputState output_;
     Rect area_;  // whole pixels of the output the picture holds
     bool opaque_ = false;
+    const void* noTargets_ = nullptr;  // a renderer that could not make the picture: not retried
 };
 
 }  // namespace engine
