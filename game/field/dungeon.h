@@ -281,8 +281,9 @@ class Dungeon : public engine::Layer {
     static constexpr int kTagBalloon = 50;     // on the map
     static constexpr int kTagMessageLine = 5;  // lines 5, 6, 7 in the window's content
     static constexpr int kTagMessageArrow = 8;
-    // Immediate commands run one after another in a loop; a script that goes on this many
-    // times, or this long (script clock), without ever waiting (a jump to itself) is stopped.
+    // Immediate commands run one after another in a loop. After this long (script clock) in
+    // one frame the script goes on in the next frame; a script that goes on this many times
+    // without ever waiting (a jump to itself) is stopped.
     static constexpr int kMaxImmediateCommands = 1000;
     static constexpr double kMaxImmediateSeconds = 0.25;
 
@@ -338,12 +339,14 @@ class Dungeon : public engine::Layer {
 
   protected:
     void dispatchCommand();
+    void goOnNextFrame();  // the running script's next command, in the next frame
     bool serveMessageTap();
     void serveBalloonTap();
     CEvent* findScriptTarget(const std::string& who) const;
 
     bool isDispatching_ = false;      // inside runEvent's loop
     bool isDispatchPending_ = false;  // the script went on (or jumped) inside the loop
+    int immediateRun_ = 0;            // commands gone on without waiting, across frames
     std::vector<std::string> messagePages_;
     int messagePageIndex_ = 0;
     std::vector<std::string> typingChars_;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/actions/instant_actions.h"
 #include "engine/platform/log.h"
 #include "game/core/common_function.h"
 #include "game/core/game_state_sql.h"
@@ -61,7 +62,8 @@ void Dungeon::removeNode(engine::Node* node) {
 }
 
 // Commands that finish at once only ask for the next one; this loop runs them, so a long run
-// of immediate commands never deepens the stack.
+// of immediate commands never deepens the stack. A run that takes too long for one frame goes
+// on in the next (a slow disk must not cut a story short); one that never waits is stopped.
 void Dungeon::runEvent() {
     if (isDispatching_) {
         isDispatchPending_ = true;
@@ -69,25 +71,41 @@ void Dungeon::runEvent() {
     }
     retain();  // a command may take this scene off the screen
     isDispatching_ = true;
-    int immediate = 0;
     const double start = scriptClockNow();
     do {
         isDispatchPending_ = false;
         dispatchCommand();
         if (!isDispatchPending_) {
+            immediateRun_ = 0;  // the script waits or has ended
             break;
         }
-        const double seconds = scriptClockNow() - start;
-        if (++immediate >= kMaxImmediateCommands || seconds > kMaxImmediateSeconds) {
+        const int eventNo = runningEvent_ ? runningEvent_->getEventNo() : -1;
+        if (++immediateRun_ >= kMaxImmediateCommands) {
             engine::logf(engine::kLogWarn, kTag,
-                         "event %d stopped: %d commands in %.2f s without waiting",
-                         runningEvent_ ? runningEvent_->getEventNo() : -1, immediate, seconds);
+                         "event %d stopped: %d commands in a row without waiting", eventNo,
+                         immediateRun_);
             isDispatchPending_ = false;
             endEvent();
+        } else if (const double seconds = scriptClockNow() - start;
+                   seconds > kMaxImmediateSeconds) {
+            engine::logf(engine::kLogInfo, kTag, "event %d goes on next frame after %.2f s",
+                         eventNo, seconds);
+            isDispatchPending_ = false;
+            goOnNextFrame();
         }
     } while (isDispatchPending_);
     isDispatching_ = false;
     release();
+}
+
+void Dungeon::goOnNextFrame() {
+    engine::RefPtr<CEvent> event = runningEvent_;
+    runAction(engine::CallFunc::create([this, event] {
+        // Only the same script, if nothing ended it in between.
+        if (event && runningEvent_.get() == event.get()) {
+            runEvent();
+        }
+    }));
 }
 
 void Dungeon::dispatchCommand() {
@@ -128,6 +146,7 @@ void Dungeon::runNextEvent() {
 
 void Dungeon::endEvent() {
     isEventRunning_ = false;
+    immediateRun_ = 0;
     runningEvent_ = nullptr;
     for (const auto& event : events_) {
         event->setCommandIndex(0);

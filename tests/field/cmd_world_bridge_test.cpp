@@ -102,7 +102,7 @@ TEST_F(BridgeCommands, EachCommandGoesOnAndThenCallsTheHostOnce) {
     }
 }
 
-TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaiting) {
+TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaitingPerFrame) {
     struct Case {
         int event;
         const char* method;
@@ -111,7 +111,7 @@ TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaiting) {
         {9910, "openTwitter"}, {9911, "openTwitter"}, {9912, "openUrl"},
         {9913, "openUrl"},     {9914, "openAd"},
     };
-    // 2 ms of script time per command: the time guard stops each loop after some hundred.
+    // 2 ms of script time per command: each frame runs some hundred of the loop's commands.
     double now = 0;
     game::setScriptClock([&now] { return now += 0.002; });
     for (const Case& c : cases) {
@@ -119,19 +119,24 @@ TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaiting) {
         host_calls_->clear();
         const size_t logsBefore = host_->logs().size();
         start(c.event);
+        int frames = 0;
+        while (dungeon()->isEventRunning() && frames < 100) {
+            const size_t before = calls().size();
+            host_->stepFrames(1);
+            ++frames;
+            EXPECT_LE(calls().size(), before + 1) << "frame " << frames;
+        }
+        host_->stepFrames(2);
         EXPECT_FALSE(dungeon()->isEventRunning());
         bool stopped = false;
         for (size_t i = logsBefore; i < host_->logs().size(); ++i) {
             stopped |= host_->logs()[i].text.find("without waiting") != std::string::npos;
         }
         EXPECT_TRUE(stopped);
-        host_->stepFrames(3);
-        ASSERT_EQ(calls().size(), 1u);
+        // A few calls in all, not one per pass of the loop (500).
+        ASSERT_GE(calls().size(), 1u);
+        EXPECT_LE(calls().size(), size_t(frames) + 1);
         EXPECT_EQ(calls()[0].method, c.method);
-        // Once made, the call may be asked for again.
-        start(c.event);
-        host_->stepFrames(3);
-        EXPECT_EQ(calls().size(), 2u);
     }
     game::setScriptClock([this] { return host_->steppedTime(); });
 }

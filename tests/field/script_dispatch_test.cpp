@@ -97,8 +97,17 @@ class LoopingScripts : public scripttest::ScriptTest {
             {9012, 6, 3, {"#ジャンプ:1\n誰:9011"}},
             {9013, 7, 3, {"#フラグ:done\n値:1"}},
             {9014, 8, 3, {"#フラグ:loop\n値:1", "#ジャンプ:1"}},
+            {9015, 2, 4, longStory()},
         });
         enterMap();
+    }
+    static std::vector<std::string> longStory() {
+        std::vector<std::string> commands;
+        for (int i = 0; i < 30; ++i) {
+            commands.push_back("#フラグ:step" + std::to_string(i) + "\n値:1");
+        }
+        commands.push_back("#フラグ:last\n値:1");
+        return commands;
     }
     bool loggedStop(size_t since) const {
         for (size_t i = since; i < host_->logs().size(); ++i) {
@@ -124,18 +133,34 @@ TEST_F(LoopingScripts, AScriptThatNeverWaitsIsStoppedAndTheGameGoesOn) {
     EXPECT_EQ(flag("done"), "1");
 }
 
-TEST_F(LoopingScripts, AScriptThatNeverWaitsIsStoppedOnceItsFrameRunsTooLong) {
-    // Each command takes 10 ms of script time: far fewer than the count guard's commands fit.
-    int readings = 0;
-    game::setScriptClock([&readings] { return 0.01 * readings++; });
-    const size_t logsBefore = host_->logs().size();
-    start(9014);
-    game::setScriptClock([this] { return host_->steppedTime(); });
-    EXPECT_FALSE(dungeon()->isEventRunning());
-    EXPECT_TRUE(loggedStop(logsBefore));
-    EXPECT_EQ(flag("loop"), "1");
-    EXPECT_GT(readings, 10);
-    EXPECT_LT(readings, 100);
+TEST_F(LoopingScripts, ALongRunGoesOnInTheNextFrameAndOneThatNeverWaitsIsStillStopped) {
+    struct Case {
+        int event;
+        bool stopped;  // else it runs to its end
+    };
+    // 9015: thirty flags and a last one, a story on a slow disk; 9014: a flag in a loop.
+    for (const Case& c : {Case{9015, false}, Case{9014, true}}) {
+        SCOPED_TRACE(c.event);
+        // Each command takes 20 ms of script time: a dozen fit into one frame.
+        int readings = 0;
+        game::setScriptClock([&readings] { return 0.02 * readings++; });
+        const size_t logsBefore = host_->logs().size();
+        start(c.event);
+        EXPECT_TRUE(dungeon()->isEventRunning()) << "the first frame was cut short";
+        EXPECT_LT(readings, 20);
+        int frames = 0;
+        while (dungeon()->isEventRunning() && frames < 200) {
+            readings = 0;
+            host_->stepFrames(1);
+            ++frames;
+            EXPECT_LT(readings, 20) << "frame " << frames;
+        }
+        game::setScriptClock([this] { return host_->steppedTime(); });
+        EXPECT_FALSE(dungeon()->isEventRunning());
+        EXPECT_GT(frames, 1);
+        EXPECT_EQ(loggedStop(logsBefore), c.stopped);
+        EXPECT_EQ(flag(c.stopped ? "loop" : "last"), "1");
+    }
 }
 
 class WaitingScripts : public scripttest::ScriptTest {
