@@ -11,6 +11,7 @@
 #include "engine/platform/message_box.h"
 #include "game/core/common_function.h"
 #include "game/core/game_application.h"
+#include "game/online/premium_delivery.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kTag = "AppPlatform";
 constexpr const char* kSharedPictureName = "acv.png";
-constexpr long long kMaxCurrency = 999999999;
 constexpr int kMovieAdReward = 2;
 
 LinkSettings defaultLinks() {
@@ -116,10 +116,14 @@ void AppPlatform::MovieAdClose() {
     if (app == nullptr) {
         return;
     }
-    int& rare = app->current_game_set.rare_money;
-    rare = static_cast<int>(
-        std::clamp(static_cast<long long>(rare) + kMovieAdReward, 0LL, kMaxCurrency));
-    CommonFunction::saveGame();
+    if (app->const_game_set.game_no == 0) {
+        // No game is loaded: saving now would write a fresh game over the latest one. The
+        // reward waits as gift mail for the game that receives it.
+        engine::log(engine::kLogInfo, kTag, "no game loaded: the video reward waits as mail");
+        PremiumDelivery::keepAsMail(kMovieAdReward, "感谢观看");
+        return;
+    }
+    PremiumDelivery::creditRunningGame(kMovieAdReward, "感谢观看");
 }
 
 }  // namespace game

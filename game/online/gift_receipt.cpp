@@ -14,6 +14,7 @@
 #include "game/core/data_base.h"
 #include "game/core/file_replace.h"
 #include "game/core/game_application.h"
+#include "game/online/global_transaction.h"
 #include "game/online/system_random.h"
 
 namespace game {
@@ -21,25 +22,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "GiftReceipt";
-
-// The global database in one transaction; true once the change is in the scrambled file too.
-template <typename Body>
-bool changeGlobal(Body body) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    if (DataBase::openGlobalDb(&db) != 1) {
-        return false;
-    }
-    bool done = DataBase::execSql(&db, "BEGIN TRANSACTION; ") == 1;
-    done = done && body(&db);
-    done = done && DataBase::execSql(&db, "COMMIT; ") == 1;
-    if (!done && !sqlite3_get_autocommit(db)) {
-        DataBase::execSql(&db, "ROLLBACK; ");
-    }
-    DataBase::closeGlobalDb(&db, &stmt);
-    // The close scrambled it already; asking again tells whether that write worked.
-    return done && DataBase::encodeGlobalDb();
-}
 
 int64_t countClaimed(sqlite3** db, const std::string& receipt) {
     sqlite3_stmt* stmt = nullptr;
@@ -54,7 +36,7 @@ int64_t countClaimed(sqlite3** db, const std::string& receipt) {
 }
 
 bool claim(const std::string& receipt, int slot, const std::vector<int>& nos) {
-    return changeGlobal([&](sqlite3** db) {
+    return changeGlobalDb([&](sqlite3** db) {
         for (const int no : nos) {
             const std::vector<SqlValue> keys{receipt, std::int64_t{slot}, std::int64_t{no}};
             if (DataBase::execSql(db,
@@ -72,7 +54,7 @@ bool claim(const std::string& receipt, int slot, const std::vector<int>& nos) {
 }
 
 bool finish(const std::string& receipt) {
-    return changeGlobal([&](sqlite3** db) {
+    return changeGlobalDb([&](sqlite3** db) {
         return DataBase::execSql(db, "DELETE FROM table_mail_claim WHERE receipt = ?1",
                                  {receipt}) == 1;
     });
@@ -80,7 +62,7 @@ bool finish(const std::string& receipt) {
 
 // The rows back where they were, under their old numbers unless a new mail took one.
 bool undo(const std::string& receipt) {
-    return changeGlobal([&](sqlite3** db) {
+    return changeGlobalDb([&](sqlite3** db) {
         return DataBase::execSql(
                    db,
                    "INSERT INTO table_mail ( no, post_date, message, data_type, data_qty ) "

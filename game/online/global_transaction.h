@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include "game/core/data_base.h"
+
+namespace game {
+
+// Runs body(db) in one transaction of the global database; true only when it committed and
+// the scrambled file, which is what the next launch reads, holds the change too.
+template <typename Body>
+bool changeGlobalDb(Body body) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (DataBase::openGlobalDb(&db) != 1) {
+        return false;
+    }
+    bool done = DataBase::execSql(&db, "BEGIN TRANSACTION; ") == 1;
+    done = done && body(&db);
+    done = done && DataBase::execSql(&db, "COMMIT; ") == 1;
+    if (!done && !sqlite3_get_autocommit(db)) {
+        DataBase::execSql(&db, "ROLLBACK; ");
+    }
+    DataBase::closeGlobalDb(&db, &stmt);
+    // The close scrambled it already; asking again tells whether that write worked.
+    return done && DataBase::encodeGlobalDb();
+}
+
+}  // namespace game
