@@ -51,6 +51,10 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl.port = impl.server.bind_to_any_port("127.0.0.1");
     if (impl.port > 0) {
         impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+        // A stop before the accept loop runs would be missed and the join would wait for ever.
+        while (!impl.server.is_running()) {
+            std::this_thread::yield();
+        }
     }
 }
 
