@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/core/common_function.h"
@@ -90,6 +92,46 @@ TEST_F(OnlinePlayThrough, AccountOnTheFirstDayGiftsOnTheNextReceivedOnce) {
     for (const auto& line : host.logs()) {
         EXPECT_EQ(line.text.find(pass), std::string::npos) << line.text;
     }
+}
+
+}  // namespace
+}  // namespace onlinetest
+
+namespace onlinetest {
+namespace {
+
+TEST_F(OnlineTest, ARefusedAccountIsAskedForAgainOnlyWhenTheGlobalDatabaseCanBeRead) {
+    ASSERT_TRUE(waitForReplies());
+    ASSERT_EQ(server().server.requestCount(kAccountPath), 1u);
+    // As if that launch had been refused: no row 0.
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(game::DataBase::openGlobalDb(&db), 1);
+    ASSERT_EQ(game::DataBase::execGlobalSql(&db, "DELETE FROM table_user"), 1);
+    game::DataBase::closeGlobalDb(&db, &stmt);
+
+    server().script(kAccountPath, {503, R"({"support-id": "CB-9", "login-date": "x"})"});
+    host.relaunch(kFirstDay + 60);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(server().server.requestCount(kAccountPath), 2u);
+    EXPECT_EQ(account().support_id, "");
+    EXPECT_TRUE(global("SELECT no FROM table_user").empty());
+
+    // An unreadable global database: an account made now could not be stored.
+    const std::string saved = host.dataPath(".save/gl");
+    std::filesystem::copy_file(saved, saved + ".kept");
+    std::ofstream(saved, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    host.relaunch(kFirstDay + 120);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(server().server.requestCount(kAccountPath), 2u);
+
+    // Readable again: the next launch asks once more and stores the account.
+    std::filesystem::rename(saved + ".kept", saved);
+    host.relaunch(kFirstDay + 180);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(server().server.requestCount(kAccountPath), 3u);
+    EXPECT_EQ(global("SELECT support_id FROM table_user WHERE no = 0"),
+              (testing_support::TestHost::Rows{{"CB-0001"}}));
 }
 
 }  // namespace
