@@ -26,13 +26,50 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Where a copy lands after moving it `by` whole pixels; false when the software renderer's
+// truncation of the moved edge would not move with it (a negative part position) or the sum
+// is not exact in a float.
+bool moved(float at, int by, float& out) {
+    double sum = double(at) + by;
+    out = float(sum);
+    return double(out) == sum && (at >= 0 || at == std::floor(at));
+}
+
+// Narrows a one-to-one copy to the texels with ink: blending a clear texel leaves its pixel
+// as it was, so the picture stays the same and the blitter does less work. False when
+// nothing is left to draw.
+bool clipToInk(const Rect& ink, SDL_Rect& src, SDL_FRect& dst) {
+    if (dst.w != float(src.w) || dst.h != float(src.h)) {
+        return true;
+    }
+    int x0 = std::max(src.x, int(ink.getMinX())), y0 = std::max(src.y, int(ink.getMinY()));
+    int x1 = std::min(src.x + src.w, int(ink.getMaxX()));
+    int y1 = std::min(src.y + src.h, int(ink.getMaxY()));
+    if (x0 >= x1 || y0 >= y1) {
+        return false;
+    }
+    float x = 0, y = 0;
+    if (moved(dst.x, x0 - src.x, x) && moved(dst.y, y0 - src.y, y)) {
+        dst = {x, y, float(x1 - x0), float(y1 - y0)};
+        src = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     outputs_.push_back({});
     if (renderer_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        software_ =
+            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+}
+
+void SdlRenderer::setInkTrimming(bool on) {
+    inkTrimming_ = on;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -183,7 +220,7 @@ PixelImage SdlRenderer::readPixels() {
     return image;
 }
 
-void SdlRenderer::quad(SDL_Texture* texture, bool opaque, const AffineTransform& world,
+void SdlRenderer::quad(const Texture* source, SDL_Texture* texture, const AffineTransform& world,
                        const Rect& rect, const Color4B colors[4], const Vec2 uv[4]) {
     if (!renderer_) {
         return;
@@ -203,7 +240,7 @@ void SdlRenderer::quad(SDL_Texture* texture, bool opaque, const AffineTransform&
     }
     ++drawCalls_;
     bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
-    if (uniform && m.b == 0 && m.c == 0 && blit(texture, opaque, p, colors[0], uv)) {
+    if (uniform && m.b == 0 && m.c == 0 && blit(source, texture, p, colors[0], uv)) {
         return;
     }
     // A fan around the centre: the renderer then rasterises it as given instead of guessing
@@ -230,8 +267,8 @@ void SdlRenderer::quad(SDL_Texture* texture, bool opaque, const AffineTransform&
     SDL_RenderGeometry(renderer_, texture, v, 5, kIndices, 12);
 }
 
-bool SdlRenderer::blit(SDL_Texture* texture, bool opaque, const Vec2 p[4], const Color4B& color,
-                       const Vec2 uv[4]) {
+bool SdlRenderer::blit(const Texture* source, SDL_Texture* texture, const Vec2 p[4],
+                       const Color4B& color, const Vec2 uv[4]) {
     SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
                   std::fabs(p[2].y - p[0].y)};
     if (!texture) {
@@ -267,8 +304,14 @@ bool SdlRenderer::blit(SDL_Texture* texture, bool opaque, const Vec2 p[4], const
     int flip =
         (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vUpper > vLower ? SDL_FLIP_VERTICAL : 0);
     // Opaque pictures at full opacity are plain copies; the mode only changes with a fade.
-    SDL_SetTextureBlendMode(texture,
-                            opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    bool blend = !(source->isOpaque() && color.a == 255);
+    // Only the software renderer copies whole pixels; a filtering device would blend the
+    // trimmed edges with their clear neighbours differently.
+    if (blend && flip == 0 && software_ && inkTrimming_ &&
+        !clipToInk(source->inkBounds(), src, dst)) {
+        return true;  // nothing but clear texels
+    }
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (flip == 0) {
@@ -285,7 +328,7 @@ void SdlRenderer::fillRect(const AffineTransform& world, const Rect& rect, const
     }
     const Color4B colors[4] = {color, color, color, color};
     const Vec2 uv[4];
-    quad(nullptr, false, world, rect, colors, uv);
+    quad(nullptr, nullptr, world, rect, colors, uv);
 }
 
 void SdlRenderer::fillVerticalGradient(const AffineTransform& world, const Rect& rect,
@@ -295,7 +338,7 @@ void SdlRenderer::fillVerticalGradient(const AffineTransform& world, const Rect&
     }
     const Color4B colors[4] = {bottom, bottom, top, top};
     const Vec2 uv[4];
-    quad(nullptr, false, world, rect, colors, uv);
+    quad(nullptr, nullptr, world, rect, colors, uv);
 }
 
 void SdlRenderer::drawTexture(const AffineTransform& world, Texture& texture, const Rect& rect,
@@ -313,7 +356,7 @@ void SdlRenderer::drawTexture(const AffineTransform& world, Texture& texture, co
         uv[i] = {texels[i].x / w, texels[i].y / h};
     }
     const Color4B colors[4] = {color, color, color, color};
-    quad(device, texture.isOpaque(), world, rect, colors, uv);
+    quad(&texture, device, world, rect, colors, uv);
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {

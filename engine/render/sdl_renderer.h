@@ -66,6 +66,10 @@ class SdlRenderer : public Renderer {
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
+    // Whether blended copies on the software renderer skip the clear margins of their
+    // pictures (on unless turned off); the pixels are the same either way.
+    void setInkTrimming(bool on);
+
     // Number of draw calls issued since the frame began; for tests and benchmarks.
     int drawCalls() const { return drawCalls_; }
 
@@ -81,16 +85,19 @@ class SdlRenderer : public Renderer {
     };
     Output& output() { return outputs_.back(); }
     void applyClip();
-    void quad(SDL_Texture* texture, bool opaque, const AffineTransform& world, const Rect& rect,
-              const Color4B colors[4], const Vec2 uv[4]);
+    // `source` is the picture of `texture`, null for a fill.
+    void quad(const Texture* source, SDL_Texture* texture, const AffineTransform& world,
+              const Rect& rect, const Color4B colors[4], const Vec2 uv[4]);
     // An axis-aligned quad as a rectangle copy or fill; false when it needs the rasteriser.
-    bool blit(SDL_Texture* texture, bool opaque, const Vec2 p[4], const Color4B& color,
+    bool blit(const Texture* source, SDL_Texture* texture, const Vec2 p[4], const Color4B& color,
               const Vec2 uv[4]);
 
     SDL_Renderer* renderer_;
     std::vector<Output> outputs_;  // the frame first, then nested targets
     Rect frameArea_;               // the design area in frame pixels
     int drawCalls_ = 0;
+    bool software_ = false;
+    bool inkTrimming_ = true;
 };
 
 }  // namespace engine

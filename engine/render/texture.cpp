@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/platform/log.h"
@@ -43,6 +44,27 @@ AlphaKind alphaKindOf(SDL_Surface* s, int x0, int y0, int w, int h) {
     }
     SDL_UnlockSurface(s);
     return kind;
+}
+
+Rect inkOf(SDL_Surface* s) {
+    const Rect whole(0, 0, float(s->w), float(s->h));
+    const Uint32 mask = s->format->Amask;
+    if (!mask || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        return whole;
+    }
+    int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (row[x] & mask) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y), y1 = y + 1;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return x0 < x1 ? Rect(float(x0), float(y0), float(x1 - x0), float(y1 - y0)) : Rect();
 }
 
 SDL_ScaleMode scaleModeOf(TextureFilter f) {
@@ -97,6 +119,14 @@ Texture::~Texture() {
 
 AlphaKind Texture::alphaKindIn(int x, int y, int w, int h) const {
     return surface_ ? alphaKindOf(surface_, x, y, w, h) : AlphaKind::Translucent;
+}
+
+const Rect& Texture::inkBounds() const {
+    if (!inkKnown_) {
+        ink_ = surface_ ? inkOf(surface_) : Rect(0, 0, float(width_), float(height_));
+        inkKnown_ = true;
+    }
+    return ink_;
 }
 
 void Texture::setFilter(TextureFilter filter) {

@@ -41,6 +41,10 @@ class Texture : public Ref {
     // Of the texels in x, y, w, h (origin top-left); Translucent for a drawing target or an
     // area that leaves the picture, whose texels cannot be read.
     AlphaKind alphaKindIn(int x, int y, int w, int h) const;
+    // The smallest area (texels, origin top-left) outside which every texel is clear, so a
+    // blended copy of the rest leaves the same pixels; the whole picture when its texels
+    // cannot be read, empty when none shows.
+    const Rect& inkBounds() const;
 
     // The path it was loaded from, if any.
     const std::string& getPath() const { return path_; }
@@ -64,6 +68,8 @@ class Texture : public Ref {
     int width_ = 0;
     int height_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;
+    mutable Rect ink_;
+    mutable bool inkKnown_ = false;
     std::string path_;
 };
 
