@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -326,51 +324,6 @@ TEST_F(BattleCommandTest, QueuedStepsRunOnceInOrderAfterTheLastPage) {
     EXPECT_TRUE(b->enemyLayer->getChildByTag(1 + Battle::kEnemyNameTagOffset)->isVisible());
 }
 
-// Relative luminance of a 0xRRGGBBAA pixel, and the contrast ratio of two of them (1 to 21).
-double luminance(uint32_t pixel) {
-    double sum = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};
-    for (int c = 0; c < 3; ++c) {
-        const double v = double((pixel >> (24 - 8 * c)) & 0xFF) / 255.0;
-        sum += weights[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double contrast(uint32_t a, uint32_t b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Inside a label's box: the commonest pixel is its background, the one furthest from it in
-// contrast its letters.
-struct TextOnBackground {
-    uint32_t background = 0;
-    double contrast = 1;
-};
-
-TextOnBackground measureText(const engine::PixelImage& image, const engine::Rect& box) {
-    std::map<uint32_t, int> counts;
-    for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
-        for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
-            ++counts[image.pixelAt(x, y)];
-        }
-    }
-    TextOnBackground found;
-    int most = 0;
-    for (const auto& [pixel, n] : counts) {
-        if (n > most) {
-            most = n;
-            found.background = pixel;
-        }
-    }
-    for (const auto& entry : counts) {
-        found.contrast = std::max(found.contrast, contrast(entry.first, found.background));
-    }
-    return found;
-}
-
 TEST_F(BattleCommandTest, EverySkillNameStandsOutFromItsRow) {
     Battle* b = startBattleWithoutTurns(2);
     auto& hero = b->characters[size_t(indexOf(false, 1))];
@@ -403,8 +356,8 @@ TEST_F(BattleCommandTest, EverySkillNameStandsOutFromItsRow) {
                 hero.skill[size_t(k)].top_name + hero.skill[size_t(k)].bottom_name;
             engine::Label* label = host.findLabel(name);
             ASSERT_NE(label, nullptr);
-            const TextOnBackground text =
-                measureText(image, testing_support::TestHost::worldBoundingBox(label));
+            const testing_support::TextOnBackground text = testing_support::textOnBackground(
+                image, testing_support::TestHost::worldBoundingBox(label));
             EXPECT_GE(text.contrast, 4.5);
             if (k == chosen) {
                 EXPECT_EQ(text.background, yellow);

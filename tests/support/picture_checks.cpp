@@ -43,6 +43,17 @@ int brightness(uint32_t rgba) {
     return (299 * r + 587 * g + 114 * b) / 1000;
 }
 
+// Relative luminance of a 0xRRGGBBAA pixel.
+double luminance(uint32_t pixel) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int c = 0; c < 3; ++c) {
+        const double v = double((pixel >> (24 - 8 * c)) & 0xFF) / 255.0;
+        sum += weights[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
 std::string describe(const engine::Rect& area) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.0f, %.0f) %.0f x %.0f", area.origin.x, area.origin.y,
@@ -79,6 +90,18 @@ Fill mostCommonColour(const engine::PixelImage& picture, const engine::Rect& are
     }
     fill.share = p.count() > 0 ? double(best) / p.count() : 0;
     return fill;
+}
+
+TextOnBackground textOnBackground(const engine::PixelImage& picture, const engine::Rect& area) {
+    TextOnBackground found;
+    found.background = mostCommonColour(picture, area).colour;
+    const double lb = luminance(found.background);
+    forEachPixel(picture, pixelsOf(picture, area), [&](uint32_t c) {
+        const double lc = luminance(c);
+        found.contrast =
+            std::max(found.contrast, (std::max(lc, lb) + 0.05) / (std::min(lc, lb) + 0.05));
+    });
+    return found;
 }
 
 int pixelsStandingOut(const engine::PixelImage& picture, const engine::Rect& area, uint32_t colour,

@@ -24,6 +24,14 @@ struct Fill {
 };
 Fill mostCommonColour(const engine::PixelImage& picture, const engine::Rect& area);
 
+// Text on a plain background: the area's commonest colour, and the contrast ratio (1 to 21,
+// by relative luminance) of the pixel that differs from it most, the letters' ink.
+struct TextOnBackground {
+    uint32_t background = 0;
+    double contrast = 1;
+};
+TextOnBackground textOnBackground(const engine::PixelImage& picture, const engine::Rect& area);
+
 // Pixels of the area whose brightness differs from `colour`'s by more than `contrast` (0-255).
 int pixelsStandingOut(const engine::PixelImage& picture, const engine::Rect& area, uint32_t colour,
                       int contrast = 64);
