@@ -22,6 +22,10 @@ class MessageBoxLayer : public Layer {
     Label* getTitleLabel() const { return title_; }
     Label* getTextLabel() const { return text_; }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using Layer::init;
+
   private:
     RefPtr<Label> title_;
     RefPtr<Label> text_;

@@ -42,6 +42,10 @@ class MenuItem : public Node {
     // The hit area in local coordinates: (0, 0, content size).
     Rect rect() const { return Rect(Vec2(), getContentSize()); }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using Node::init;
+
   private:
     void replaceImage(Node*& slot, Node* image);
     void updateImages();

@@ -69,6 +69,10 @@ class Gauge : public engine::Layer {
     void setIsLabelBack(bool on) { captionAtLeft_ = on; }
     void setIsMaxValueVisible(bool on) { maximumShown_ = on; }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     std::string valueText() const;
     engine::LayerColor* bar(int tag) const;

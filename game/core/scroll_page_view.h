@@ -31,6 +31,10 @@ class ScrollPageView : public engine::Layer {
     int getLastPage() const { return lastPage_; }
     engine::Node* getContent() const { return content_.get(); }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     bool touchBegan(engine::Touch* touch);
     void touchMoved(engine::Touch* touch);

@@ -36,6 +36,10 @@ class Window : public engine::Layer {
     engine::Node* getContentNode() const { return contentNode_; }
     const engine::Color3B& getFrameColor() const { return frameColor_; }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     void addPiece(const engine::Color3B& color, const engine::Rect& rect, int z, int tag);
 

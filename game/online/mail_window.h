@@ -84,6 +84,10 @@ class MailWindow : public engine::Layer,
     engine::LayerColor* getListPanel() const { return listPanel; }
     Window* getHeaderBar() const { return headerBar; }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     void buildHeaderBar();
     void buildListPanel();

@@ -129,6 +129,9 @@ class FriendShopWindow : public engine::Layer,
   protected:
     FriendShopWindow() = default;
 
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     void buildBar();
     void buildHeader();

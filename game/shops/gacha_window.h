@@ -128,6 +128,10 @@ class GachaWindow : public engine::Layer {
 
     GachaWindow() = default;
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     void buildHeader();
     void buildTitleBlock(float w, float h);

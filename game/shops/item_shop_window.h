@@ -40,6 +40,9 @@ class ItemShopWindow : public ShopWindow {
     TradeRule tradeRule() const override;
     void resetQtyLabels() override { updateQtyLabel(0); }
 
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using ShopWindow::init;
+
   private:
     void readStock();
     void fillCell(engine::TableViewCell* cell, const STRUCT_ITEM_DATA& row) const;

@@ -116,6 +116,9 @@ class SkillShopWindow : public ShopWindow {
     TradeRule tradeRule() const override;
     void resetQtyLabels() override { updateQtyLabel(0, 0); }
 
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using ShopWindow::init;
+
   private:
     void readStock();
     void sortRows();

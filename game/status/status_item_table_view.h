@@ -64,6 +64,10 @@ class StatusItemTableView : public engine::Layer,
     float getSavedOffset() const { return savedOffset; }
     engine::TableView* getTable() const;
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     void buildScrollColumn();
     void fillCell(engine::TableViewCell* cell, ssize_t idx);

@@ -93,6 +93,10 @@ class StatusUseSkillSingleWindow : public engine::Layer,
     // or some party member wears one, in list order and then sorted.
     static std::vector<CELL_DATA> collectRows();
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     void buildHeader();
     void buildList();

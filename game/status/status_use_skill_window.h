@@ -71,6 +71,10 @@ class StatusUseSkillWindow : public engine::Layer {
     static bool isUsefulTarget(const std::vector<kSkillType>& types, const std::vector<int>& status,
                                int currentHp, int hpMaximum, int currentMp, int mpMaximum);
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     bool skillMode() const { return user != kItemUser; }
     void buildColumn(Window* window, int slot, float bodyHeight, bool affordable,

@@ -68,6 +68,10 @@ class NameInputWindow : public engine::Layer, public engine::EditBoxDelegate {
     engine::Sprite* getHeroSprite() const { return heroSprite; }
     bool isTurnStarted() const { return turnStarted; }
 
+  protected:
+    // Made only with arguments: the bare init stays out of the public overloads.
+    using engine::Layer::init;
+
   private:
     engine::RefPtr<engine::TouchListener> touchListener;
     std::vector<std::string> messageChars;
