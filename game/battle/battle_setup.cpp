@@ -31,7 +31,6 @@ namespace {
 constexpr float kBottomAreaHeight = 248.0f;
 constexpr const char* kMenuSheet = "menus/textureatlas/menu1.png";
 const engine::Color3B kGaugeBoxColor{162, 162, 162};
-const engine::Color3B kDeadGaugeBoxColor{180, 141, 141};
 
 void setNearest(engine::Sprite* sprite) {
     if (sprite && sprite->getTexture()) {

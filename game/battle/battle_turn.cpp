@@ -329,7 +329,7 @@ void Battle::setModeAuto(int mode) {
         normal, pressed, [this](engine::MenuItem* sender) { selectModeAuto(sender); });
     button->setTag(0);
     button->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-    engine::Menu* menu = engine::Menu::create({button});
+    engine::Menu* menu = engine::Menu::create(button);
     menu->setPosition(0, 0);
     window->getBackLayer()->addChild(menu);
     window->setPosition(winSize.width, 50);

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kTagSingleWindow = 1;
-constexpr int kTagBarMenu = 1;
 constexpr int kTagCancelButton = 1;
 constexpr int kTagCancelIcon = 2;
 constexpr engine::Color3B kGreyIcon{96, 96, 96};
