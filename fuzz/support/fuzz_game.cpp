@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "build_config.h"
 #include "engine/director/director.h"
@@ -63,12 +61,9 @@ void buildAssets(const std::string& root) {
     exec(db, "INSERT INTO table_event (no, map_name, graphic, pos_x, pos_y) VALUES (" +
                  std::to_string(kFuzzEvent) + ", '" + kFuzzMap + "', 'charas/mother.png', 5, 4)");
     sqlite3_close(db);
-    std::ifstream in(plain, std::ios::binary);
-    engine::Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    bytes = game::DataBase::xorEncode(std::move(bytes),
-                                      {build_config::kDbKey, sizeof(build_config::kDbKey) - 1});
-    std::ofstream(root + "/image/main", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!game::DataBase::xorEncodeFile(plain, root + "/image/main")) {
+        fail("cannot write " + root + "/image/main");
+    }
 }
 
 void copyTree(const fs::path& from, const fs::path& to) {
