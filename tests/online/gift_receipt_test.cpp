@@ -15,9 +15,6 @@ namespace mailtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Rows = testing_support::TestHost::Rows;
-
-constexpr std::int64_t kLaunch = 1564650000;
 
 // Gift mail received and the window closed with one step failing; then the game is launched
 // again on the same files, as after a kill, and the slot continued.

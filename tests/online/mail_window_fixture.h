@@ -23,6 +23,10 @@ namespace mailtest {
 
 using game::MailWindow;
 using game::STRUCT_MAIL_DATA;
+using Rows = testing_support::TestHost::Rows;
+
+// The clock of the first launch, as the test host starts it.
+inline constexpr std::int64_t kLaunch = 1564650000;
 
 // The field of the sample town with the mail button released, and gift mail stored in the
 // global database as the server exchange stores it.

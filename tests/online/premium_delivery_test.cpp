@@ -15,9 +15,6 @@ namespace mailtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Rows = testing_support::TestHost::Rows;
-
-constexpr std::int64_t kLaunch = 1564650000;
 
 // Purchases and the rewarded video when their currency cannot be saved at once.
 class PremiumDeliveryTest : public MailWindowTest {
