@@ -11,6 +11,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "fuzz/support/set_up.h"
 
 namespace fuzzing {
 
@@ -22,12 +23,7 @@ AssetSandbox& AssetSandbox::instance() {
 }
 
 AssetSandbox::AssetSandbox() {
-    char pattern[] = "/tmp/crownband_fuzz_assets_XXXXXX";
-    if (!::mkdtemp(pattern)) {
-        std::fprintf(stderr, "fuzz set-up: cannot make a temporary folder\n");
-        std::abort();
-    }
-    root_ = pattern;
+    root_ = makeTempFolder("crownband_fuzz_assets");
     const fs::path image = fs::path(CROWNBAND_TEST_ASSETS) / "image";
     for (const char* picture : {"maps/tiles.png", "menus/textureatlas/menu1.png"}) {
         fs::copy_file(image / picture, fs::path(root_) / fs::path(picture).filename());

@@ -14,6 +14,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
+#include "fuzz/support/set_up.h"
 #include "game/core/data_base.h"
 #include "game/core/game_application.h"
 #include "game/field/dungeon.h"
@@ -27,15 +28,10 @@ namespace {
 
 constexpr const char* kFuzzMap = "fuzz";
 
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "fuzz set-up: %s\n", what.c_str());
-    std::abort();
-}
-
 void exec(sqlite3* db, const std::string& sql) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        fail(sql + ": " + (message ? message : ""));
+        setUpFailed(sql + ": " + (message ? message : ""));
     }
 }
 
@@ -54,7 +50,7 @@ void buildAssets(const std::string& root) {
     fs::copy_file(CROWNBAND_MASTER_DB, plain);
     sqlite3* db = nullptr;
     if (sqlite3_open(plain.c_str(), &db) != SQLITE_OK) {
-        fail("cannot open " + plain);
+        setUpFailed("cannot open " + plain);
     }
     exec(db, std::string("INSERT INTO table_map (map_name, map_file, map_bgm, encount) VALUES ('") +
                  kFuzzMap + "', 'opening.tmx', '', 0)");
@@ -62,7 +58,7 @@ void buildAssets(const std::string& root) {
                  std::to_string(kFuzzEvent) + ", '" + kFuzzMap + "', 'charas/mother.png', 5, 4)");
     sqlite3_close(db);
     if (!game::DataBase::xorEncodeFile(plain, root + "/image/main")) {
-        fail("cannot write " + root + "/image/main");
+        setUpFailed("cannot write " + root + "/image/main");
     }
 }
 
@@ -71,7 +67,7 @@ void copyTree(const fs::path& from, const fs::path& to) {
     fs::remove_all(to, ec);
     fs::copy(from, to, fs::copy_options::recursive, ec);
     if (ec) {
-        fail("cannot copy " + from.string() + ": " + ec.message());
+        setUpFailed("cannot copy " + from.string() + ": " + ec.message());
     }
 }
 
@@ -87,11 +83,7 @@ FuzzGame& FuzzGame::instance() {
 
 FuzzGame::FuzzGame() {
     // Log lines of millions of inputs would fill the memory and the terminal.
-    char pattern[] = "/tmp/crownband_fuzz_XXXXXX";
-    if (!::mkdtemp(pattern)) {
-        fail("cannot make a temporary folder");
-    }
-    assets_ = pattern;
+    assets_ = makeTempFolder("crownband_fuzz");
     buildAssets(assets_);
     testing_support::TestHost::Options options;
     options.assets = assets_;
@@ -152,13 +144,13 @@ game::Dungeon* FuzzGame::enterField() {
             return d;
         }
     }
-    fail("the field did not come up");
+    setUpFailed("the field did not come up");
 }
 
 void FuzzGame::setScript(const std::vector<std::string>& commands) {
     sqlite3* db = nullptr;
     if (sqlite3_open(game::DataBase::tmpPath("main").c_str(), &db) != SQLITE_OK) {
-        fail("cannot open the working master");
+        setUpFailed("cannot open the working master");
     }
     std::string sql = "UPDATE table_event SET ";
     for (int i = 0; i < kMaxCommands; ++i) {
@@ -167,14 +159,14 @@ void FuzzGame::setScript(const std::vector<std::string>& commands) {
     sql += " WHERE no = " + std::to_string(kFuzzEvent);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        fail(sql);
+        setUpFailed(sql);
     }
     for (size_t i = 0; i < commands.size() && i < size_t(kMaxCommands); ++i) {
         sqlite3_bind_text(stmt, int(i + 1), commands[i].data(), int(commands[i].size()),
                           SQLITE_TRANSIENT);
     }
     if (sqlite3_step(stmt) != SQLITE_DONE) {
-        fail("cannot write the fuzz event");
+        setUpFailed("cannot write the fuzz event");
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);
