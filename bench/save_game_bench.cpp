@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "build_config.h"
 #include "engine/platform/file_utils.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
@@ -71,12 +70,7 @@ class SavedGame {
         exec(db, std::string(std::istreambuf_iterator<char>(schema), {}));
         exec(db, masterRows());
         sqlite3_close(db);
-        std::ifstream in(plain, std::ios::binary);
-        engine::Bytes bytes(std::istreambuf_iterator<char>(in), {});
-        bytes = game::DataBase::xorEncode(bytes, {build_config::kDbKey, 12});
-        std::ofstream(root_ + "/assets/image/main", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        game::DataBase::xorEncodeFile(plain, root_ + "/assets/image/main");
 
         auto& files = engine::FileUtils::instance();
         files.setAssetRoot(root_ + "/assets");
