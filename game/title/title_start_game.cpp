@@ -29,10 +29,6 @@ constexpr const char* kTag = "Title";
 constexpr const char* kNewHeroName = "？？？？";
 constexpr const char* kNewHeroSex = "男";
 constexpr int kNewHeroGrowthType = 6;
-constexpr const char* kFirstMapType = first_place::kMapType;
-constexpr const char* kFirstMapName = first_place::kMapName;
-constexpr int kFirstMapX = first_place::kX;
-constexpr int kFirstMapY = first_place::kY;
 constexpr float kLoadingFade = 0.5f;
 constexpr float kFieldFade = 1.0f;
 
@@ -85,10 +81,11 @@ void writeNewGameRow(int gameNo) {
             "nearest_facility_map_name, nearest_facility_map_pos_x, nearest_facility_map_pos_y ) "
             "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
             {std::int64_t{0}, std::int64_t{gameNo}, std::string(kNewHeroSex),
-             std::string(kNewHeroName), std::string(kFirstMapType), std::string(kFirstMapName),
-             std::int64_t{kFirstMapX}, std::int64_t{kFirstMapY}, std::string(),
-             std::string(kFirstMapType), std::string(kFirstMapName), std::int64_t{kFirstMapX},
-             std::int64_t{kFirstMapY}});
+             std::string(kNewHeroName), std::string(first_place::kMapType),
+             std::string(first_place::kMapName), std::int64_t{first_place::kX},
+             std::int64_t{first_place::kY}, std::string(), std::string(first_place::kMapType),
+             std::string(first_place::kMapName), std::int64_t{first_place::kX},
+             std::int64_t{first_place::kY}});
     }
     DataBase::closeDb(&db, &stmt);
 }
