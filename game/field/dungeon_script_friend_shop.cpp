@@ -5,19 +5,13 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kFriendShopTag = 8;  // the facility window
-
-}  // namespace
-
 void Dungeon::runEventFriendShop(const std::string& /*text*/) {
-    removeChildByTag(kFriendShopTag);
+    removeChildByTag(kTagFacilityWindow);
     openFacilityWindow(FriendShopWindow::create(this), "party-formation window");
 }
 
 void Dungeon::feedBackFriendShopWindow() {
-    removeChildByTag(kFriendShopTag);
+    removeChildByTag(kTagFacilityWindow);
     runNextEvent();
 }
 

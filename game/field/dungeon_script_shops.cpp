@@ -15,8 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr int kShopWindowTag = 8;  // the facility window
-constexpr int kShopWindowZ = 100;
+constexpr int kFacilityWindowZ = 100;
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -120,7 +119,7 @@ void Dungeon::runEventItemShop(const std::string& text) {
         runNextEvent();
         return;
     }
-    removeChildByTag(kShopWindowTag);
+    removeChildByTag(kTagFacilityWindow);
     openFacilityWindow(ItemShopWindow::create(this, numbers), "item shop");
 }
 
@@ -130,7 +129,7 @@ void Dungeon::runEventSkillShop(const std::string& text) {
         runNextEvent();
         return;
     }
-    removeChildByTag(kShopWindowTag);
+    removeChildByTag(kTagFacilityWindow);
     openFacilityWindow(SkillShopWindow::create(this, parseSkillShopStock(value)), "capsule shop");
 }
 
@@ -142,17 +141,17 @@ bool Dungeon::openFacilityWindow(engine::Node* window, const char* what) {
         runNextEvent();
         return false;
     }
-    addChild(window, kShopWindowZ, kShopWindowTag);
+    addChild(window, kFacilityWindowZ, kTagFacilityWindow);
     return true;
 }
 
 void Dungeon::feedBackItemShopWindow() {
-    removeChildByTag(kShopWindowTag);
+    removeChildByTag(kTagFacilityWindow);
     runNextEvent();
 }
 
 void Dungeon::feedBackSkillShopWindow() {
-    removeChildByTag(kShopWindowTag);
+    removeChildByTag(kTagFacilityWindow);
     runNextEvent();
 }
 
