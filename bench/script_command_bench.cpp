@@ -1,8 +1,9 @@
 // One event-script command through the field's dispatcher on the sample master (a flag set, a
 // condition check, a message page), against one bare prepared query on the same master and
-// against opening and closing the master, which every command does at least once. Each runs
-// after the bare query and reports its ratio to it as `vs_bare_query`. Then a message page of
-// 30,000 characters: shown and skipped with one tap, and its first frames of typing.
+// against opening and closing the master, which every command does at least once: the kept
+// connection handed out again, and a fresh one. Each runs after the bare query and reports its
+// ratio to it as `vs_bare_query`. Then a message page of 30,000 characters: shown and skipped
+// with one tap, and its first frames of typing.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -36,9 +37,9 @@ constexpr int kFlagEvent = 9001, kConditionEvent = 9002, kMessageEvent = 9003,
               kLongPageEvent = 9004;
 constexpr int kLongLine = 10000;  // three lines: one page
 // Condition checks in a row in their event, so the lookup that ends it is shared. A flag set
-// writes the working save and can take tens of milliseconds on a busy disk; several in a row
-// would meet the dispatcher's time bound for one frame, which stops the event early, so its
-// event holds one.
+// writes the working save, which a busy disk can slow to milliseconds; several in a row could
+// meet the dispatcher's time bound for one frame, which stops the event early, so its event
+// holds one.
 constexpr int kConditionRun = 10;
 
 void exec(sqlite3* db, const std::string& sql) {
@@ -237,6 +238,17 @@ void BM_MasterOpenAndClose(benchmark::State& state) {
                       }));
 }
 BENCHMARK(BM_MasterOpenAndClose)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// As every command paid before closed connections were kept: the master's schema parsed anew.
+void BM_MasterOpenAndCloseFresh(benchmark::State& state) {
+    theField();
+    reportAgainstBare(state, timeEach(state, 1, [] {
+                          game::DataBase::closeIdleConnection();
+                          game::MasterConnection connection;
+                          benchmark::DoNotOptimize(connection.isOpen());
+                      }));
+}
+BENCHMARK(BM_MasterOpenAndCloseFresh)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CommandFlagSet(benchmark::State& state) {
     Field& f = theField();

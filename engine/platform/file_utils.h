@@ -37,6 +37,8 @@ class FileUtils {
     // Always ends with "/"; the folder is created when missing.
     void setWritablePath(const std::string& path);
     std::string getWritablePath() const;
+    // The folder as set ("" for the working directory), without looking at the disk.
+    const std::string& writablePathSetting() const { return writablePath_; }
 
   private:
     FileUtils() = default;

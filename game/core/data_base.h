@@ -16,7 +16,8 @@ namespace game {
 
 // The database files of the game and the connections to them. Plain working copies live in
 // ".data/.tmp/" while the app is in the foreground; everything kept lives scrambled in
-// ".data/.save/". Callers keep the handles as locals and open and close around every use.
+// ".data/.save/". Callers keep the handles as locals and open and close around every use;
+// closing the master connection keeps it for the next open.
 class DataBase {
   public:
     DataBase() = delete;
@@ -65,7 +66,10 @@ class DataBase {
     // failure the transaction is rolled back and 0 is returned.
     static int execBatch(sqlite3** db, const std::vector<SqlStatement>& statements);
     static int resetStmt(sqlite3_stmt** stmt);
+    // Keeps the connection for the next openDb while nothing else touches its files.
     static int closeDb(sqlite3** db, sqlite3_stmt** stmt);
+    // Closes the connection closeDb kept: before the working files are replaced or removed.
+    static void closeIdleConnection();
 
     static bool openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n);
     static int closeSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n);

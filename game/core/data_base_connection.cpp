@@ -8,6 +8,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "game/core/data_base.h"
+#include "game/core/idle_connection.h"
 
 namespace game {
 
@@ -79,24 +80,50 @@ std::string saveDateText(const std::string& path) {
     return text;
 }
 
+struct WorkingFiles {
+    std::string setting;  // the writable folder as set when these were made
+    std::string master, save;
+};
+
+// Asked for on every open and close: the folder is looked up only when its setting changes.
+const WorkingFiles& workingFiles() {
+    static WorkingFiles files;
+    const std::string& setting = engine::FileUtils::instance().writablePathSetting();
+    if (setting.empty() || setting != files.setting) {
+        files = {setting, DataBase::tmpPath("main"), DataBase::tmpPath("0")};
+    }
+    return files;
+}
+
 }  // namespace
 
 int DataBase::openDb(sqlite3** db) {
     if (isOpen) {
         engine::log(engine::kLogWarn, kTag, "_____WARNING_____ DataBase is Open!!!!!!!!");
     }
-    if (!exists(tmpPath("main"))) {
+    const WorkingFiles files = workingFiles();  // a copy: init below may open again
+    const std::string& master = files.master;
+    const std::string& save = files.save;
+    if ((*db = IdleConnection::take(master, save)) != nullptr) {
+        isOpen = true;
+        return 1;
+    }
+    if (!exists(master)) {
         init();
     }
     // Opening would create an empty master; without the asset there is nothing to query.
-    if (!exists(tmpPath("main")) || !openFile(db, tmpPath("main"))) {
+    if (!exists(master) || !openFile(db, master)) {
         return 0;
     }
     // The path is bound: a writable folder may hold any character.
-    if (execSql(db, "ATTACH DATABASE ?1 AS 'save'", {tmpPath("0")}) != 1) {
+    if (execSql(db, "ATTACH DATABASE ?1 AS 'save'", {save}) != 1) {
         closeFile(db);
         return 0;
     }
+    // Commits to the working save need not wait for the disk: games are resumed only from the
+    // kept files, which the save writes whole and syncs. Its journal stays a file, so a killed
+    // process still leaves it consistent (the title reads its game number).
+    execSql(db, "PRAGMA save.synchronous = OFF");
     isOpen = true;
     return 1;
 }
@@ -104,6 +131,9 @@ int DataBase::openDb(sqlite3** db) {
 int DataBase::runSql(sqlite3** db, sqlite3_stmt** stmt, const std::string& sql) {
     if (*db == nullptr) {
         return 0;
+    }
+    if ((*stmt = IdleConnection::takeStatement(*db, sql)) != nullptr) {
+        return 1;
     }
     if (sqlite3_prepare_v2(*db, sql.c_str(), -1, stmt, nullptr) != SQLITE_OK) {
         logError(*db, "prepare");
@@ -138,7 +168,12 @@ int DataBase::execSql(sqlite3** db, const std::string& sql, const std::vector<Sq
 }
 
 int DataBase::execBatch(sqlite3** db, const std::vector<SqlStatement>& statements) {
-    if (execSql(db, "BEGIN TRANSACTION; ") != 1) {
+    // One statement is a transaction of its own.
+    if (statements.size() == 1) {
+        return execSql(db, statements.front().sql, statements.front().params);
+    }
+    // Prepared like the statements, so a connection kept open parses them once.
+    if (execSql(db, "BEGIN TRANSACTION", {}) != 1) {
         return 0;
     }
     for (const SqlStatement& statement : statements) {
@@ -147,27 +182,38 @@ int DataBase::execBatch(sqlite3** db, const std::vector<SqlStatement>& statement
             return 0;
         }
     }
-    return execSql(db, "COMMIT; ");
+    if (execSql(db, "COMMIT", {}) != 1) {
+        rollBackOpenTransaction(*db);
+        return 0;
+    }
+    return 1;
 }
 
 int DataBase::resetStmt(sqlite3_stmt** stmt) {
-    if (*stmt != nullptr) {
+    if (*stmt != nullptr && !IdleConnection::keepStatement(*stmt)) {
         sqlite3_clear_bindings(*stmt);
         sqlite3_reset(*stmt);
         sqlite3_finalize(*stmt);
-        *stmt = nullptr;
     }
+    *stmt = nullptr;
     return 1;
 }
 
 int DataBase::closeDb(sqlite3** db, sqlite3_stmt** stmt) {
     resetStmt(stmt);
-    if (*db != nullptr) {
+    if (IdleConnection::keep(*db, workingFiles().master, workingFiles().save)) {
+        *db = nullptr;
+    } else if (*db != nullptr) {
+        IdleConnection::dropStatements(*db);
         sqlite3_exec(*db, "DETACH 'save'", nullptr, nullptr, nullptr);
+        closeFile(db);
     }
-    closeFile(db);
     isOpen = false;
     return 1;
+}
+
+void DataBase::closeIdleConnection() {
+    IdleConnection::close();
 }
 
 bool DataBase::openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n) {

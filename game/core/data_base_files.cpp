@@ -222,6 +222,7 @@ int DataBase::init() {
 }
 
 int DataBase::doForegroundProcess() {
+    closeIdleConnection();
     initDbDir();
     // Files behind an open connection are never replaced.
     if (isOpen) {
@@ -242,6 +243,7 @@ int DataBase::doForegroundProcess() {
 }
 
 int DataBase::doBackgroundProcess() {
+    closeIdleConnection();
     const bool globalKept = encodeGlobalDb() || !exists(tmpPath(kGlobal));
     bool backWritten = false;
     if (isOpen) {
@@ -313,6 +315,7 @@ bool DataBase::loadDbFile(int n) {
         engine::log(engine::kLogWarn, kTag, "master connection open: slot not loaded");
         return false;
     }
+    closeIdleConnection();
     const std::string slot = savePath(slotName(n));
     const std::string working = tmpPath(kWorkingSave);
     removeFile(working);

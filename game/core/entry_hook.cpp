@@ -5,6 +5,7 @@
 
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/log.h"
+#include "game/core/data_base.h"
 #include "game/core/game_application.h"
 
 namespace game {
@@ -37,4 +38,5 @@ extern "C" void crownband_library_loaded(void) {
 
 extern "C" void crownband_library_unloaded(void) {
     game::holder().reset();
+    game::DataBase::closeIdleConnection();
 }

@@ -114,6 +114,7 @@ class DataBaseTest : public ::testing::Test {
 
     // As after a restart of the process.
     static void resetStatics() {
+        game::DataBase::closeIdleConnection();
         game::DataBase::isOpen = false;
         game::DataBase::isGlobalOpen = false;
         game::DataBase::isSchemaPrepared = false;
