@@ -18,6 +18,8 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    size_t maxBody = 0;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -27,8 +29,14 @@ struct Transfer {
 };
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (n > t->maxBody - t->body.size()) {
+        t->tooLarge = true;
+        return 0;  // curl stops the transfer with a write error
+    }
+    t->body.append(data, n);
+    return n;
 }
 
 bool isLoopback(const std::string& host) {
@@ -68,7 +76,8 @@ bool CurlHttpTransport::allowedUrl(const std::string& url, std::string* why) {
     return ok;
 }
 
-CurlHttpTransport::CurlHttpTransport(HttpTimeouts timeouts) : timeouts_(timeouts) {
+CurlHttpTransport::CurlHttpTransport(HttpTimeouts timeouts, size_t maxReplyBytes)
+    : timeouts_(timeouts), maxReplyBytes_(maxReplyBytes) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
@@ -116,6 +125,7 @@ void CurlHttpTransport::run() {
             auto t = std::make_unique<Transfer>();
             t->request = std::move(job.request);
             t->done = std::move(job.done);
+            t->maxBody = maxReplyBytes_;
             t->easy = curl_easy_init();
             CURL* e = t->easy;
             curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
@@ -160,7 +170,10 @@ void CurlHttpTransport::run() {
             long code = 0;
             curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
             response.status = code > 0 ? code : -1;
-            if (msg->data.result != CURLE_OK) {
+            if (t->tooLarge) {
+                response.error = "reply longer than " + std::to_string(t->maxBody) + " bytes";
+                t->body.clear();
+            } else if (msg->data.result != CURLE_OK) {
                 response.error =
                     t->error[0] != '\0' ? t->error : curl_easy_strerror(msg->data.result);
             } else if (code < 200 || code > 299) {

@@ -15,11 +15,15 @@ struct HttpTimeouts {
 };
 
 // libcurl on one worker thread. TLS peers and host names are verified; plain http is refused
-// unless the host is the loopback address.
+// unless the host is the loopback address. A reply body longer than the bound fails the
+// request instead of growing without end.
 class CurlHttpTransport : public HttpTransport {
   public:
+    // The game's replies are a few kilobytes of JSON.
+    static constexpr size_t kMaxReplyBytes = size_t(16) << 20;
+
     CurlHttpTransport() : CurlHttpTransport(HttpTimeouts{}) {}
-    explicit CurlHttpTransport(HttpTimeouts timeouts);
+    explicit CurlHttpTransport(HttpTimeouts timeouts, size_t maxReplyBytes = kMaxReplyBytes);
     // Aborts what is still running; those requests never call done.
     ~CurlHttpTransport() override;
 
@@ -36,6 +40,7 @@ class CurlHttpTransport : public HttpTransport {
     void run();
 
     HttpTimeouts timeouts_;
+    size_t maxReplyBytes_;
     std::mutex mutex_;
     std::deque<Job> incoming_;
     bool stopping_ = false;

@@ -64,6 +64,24 @@ TEST(CurlTransport, OutcomesAgainstARealServer) {
     }
 }
 
+// A misbehaving server cannot make the reply grow without end: past the bound the request
+// fails and holds nothing; up to it the body comes whole.
+TEST(CurlTransport, AReplyPastTheBoundFailsAndKeepsNothing) {
+    testing_http::TestServer server;
+    const size_t size = testing_http::TestServer::largeBody().size();
+    for (const size_t bound : {size - 1, size, size_t(1) << 10}) {
+        SCOPED_TRACE(bound);
+        CurlHttpTransport transport(engine::HttpTimeouts{}, bound);
+        HttpResponse r = fetch(transport, get(server.url("/large")));
+        EXPECT_EQ(r.succeeded, bound >= size) << r.error;
+        EXPECT_EQ(r.body.size(), bound >= size ? size : 0);
+        if (bound < size) {
+            EXPECT_NE(r.error.find("longer than " + std::to_string(bound)), std::string::npos)
+                << r.error;
+        }
+    }
+}
+
 TEST(CurlTransport, PostSendsTheHeaderLinesAndTheRawBody) {
     testing_http::TestServer server;
     CurlHttpTransport transport;

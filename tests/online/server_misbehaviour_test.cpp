@@ -70,6 +70,11 @@ TEST_F(ServerMisbehaviour, BadRepliesChangeOnlyWhatAWellFormedReplySays) {
         {"garbage", {200, "\x01\xff<html>oops"}, {}},
         {"10 MB body", {200, std::string(10 << 20, 'x')}, {}},
         {"10 MB of an unknown key", {200, R"({"pad": ")" + std::string(10 << 20, '9') + "\"}"}, {}},
+        {"a mail list past the reply bound",
+         {200,
+          mailWith(R"("D-7"}, )" + std::string(engine::CurlHttpTransport::kMaxReplyBytes, ' ') +
+                   R"({"post-date": "2019/8/1", "message": "m", "data": "D-1")")},
+         {}},
         {"wrong types", {200, R"({"login-date": 20190801, "mail-data": {"data": "D-5"}})"}, {}},
         {"number no double holds", {200, R"({"login-date": "2019-08-01", "a": 1e400})"}, {}},
         {"quantity 1e400 as a number", {200, mailWith("1e400")}, {}},
