@@ -2,7 +2,8 @@
 // sprites (transparent corners; some turned or mirrored), 10 labels (half of them outlined);
 // against the floor, one full-screen copy of an opaque picture onto the same frame. The frame
 // reports its ratio to the floor measured in the same run as `vs_floor`, with its tile layers
-// cached and drawn tile by tile.
+// cached and drawn tile by tile, and with labels and turned sprites drawn copy by copy instead
+// of from the pictures they keep.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -95,16 +96,17 @@ void BM_FrameFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_RenderFrame(benchmark::State& state) {
+void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures) {
     fs::path dir = makeAssets();
     engine::FileUtils::instance().setAssetRoot(dir.string());
     engine::FontCache::instance().setFallbackFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     engine::OffscreenRenderer offscreen(320, 480);
+    offscreen.renderer().setKeptPictures(pictures);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::LayerColor::create(engine::Color4B(20, 30, 60, 255)), -1);
     engine::TileMap* map = engine::TileMap::create("map.tmx");
     map->setPosition(0, 100);
-    map->setLayerCacheEnabled(state.range(0) == 1);
+    map->setLayerCacheEnabled(cachedTiles);
     scene->addChild(map);
     for (int i = 0; i < 12; ++i) {
         engine::Sprite* s = engine::Sprite::create("sprite.png");
@@ -140,7 +142,15 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::AutoreleasePool::current().drain();
     fs::remove_all(dir);
 }
+void BM_RenderFrame(benchmark::State& state) {
+    drawFrames(state, state.range(0) == 1, true);
+}
 // cached:0 draws every tile each frame, as the map did before it cached its layers.
 BENCHMARK(BM_RenderFrame)->ArgName("cached")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderFrameCopyByCopy(benchmark::State& state) {
+    drawFrames(state, true, false);
+}
+BENCHMARK(BM_RenderFrameCopyByCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -56,6 +56,58 @@ bool clipToInk(const Rect& ink, SDL_Rect& src, SDL_FRect& dst) {
     return true;
 }
 
+// The texel rectangle and pixel rectangle of a quad copied as a rectangle, and how it is
+// mirrored; false when its texels do not run along the pixel axes or take part texels.
+bool copyRects(const Vec2 p[4], const Vec2 uv[4], int tw, int th, SDL_Rect& src, SDL_FRect& dst,
+               int& flip) {
+    dst = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+           std::fabs(p[2].y - p[0].y)};
+    // The texels must run along the same axes as the pixels (no quarter turn).
+    if (uv[0].x != uv[3].x || uv[1].x != uv[2].x || uv[0].y != uv[1].y || uv[2].y != uv[3].y) {
+        return false;
+    }
+    float u0 = uv[0].x * tw, u1 = uv[1].x * tw, vBottom = uv[0].y * th, vTop = uv[3].y * th;
+    src = {int(std::lround(std::min(u0, u1))), int(std::lround(std::min(vBottom, vTop))),
+           int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(vTop - vBottom)))};
+    if (std::fabs(src.x - std::min(u0, u1)) > 1e-3f ||
+        std::fabs(src.y - std::min(vBottom, vTop)) > 1e-3f ||
+        std::fabs(src.w - std::fabs(u1 - u0)) > 1e-3f ||
+        std::fabs(src.h - std::fabs(vTop - vBottom)) > 1e-3f) {
+        return false;  // part texels need the rasteriser
+    }
+    // Which texel edge lands on the pixel rectangle's left and top.
+    float uLeft = p[0].x <= p[1].x ? u0 : u1, uRight = p[0].x <= p[1].x ? u1 : u0;
+    float vUpper = p[3].y <= p[0].y ? vTop : vBottom, vLower = p[3].y <= p[0].y ? vBottom : vTop;
+    flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vUpper > vLower ? SDL_FLIP_VERTICAL : 0);
+    return true;
+}
+
+// A fan around the centre: the renderer then rasterises it as given instead of guessing a
+// rectangle copy from two triangles, which loses quarter turns.
+void makeFan(const Vec2 p[4], const Color4B colors[4], const Vec2 uv[4], SDL_Vertex v[5]) {
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {p[i].x, p[i].y};
+        v[i].color = sdlColor(colors[i]);
+        v[i].tex_coord = {uv[i].x, uv[i].y};
+    }
+    auto mid = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+        return uint8_t((int(a) + b + c + d + 2) / 4);
+    };
+    v[4].position = {(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f};
+    v[4].color = {mid(colors[0].r, colors[1].r, colors[2].r, colors[3].r),
+                  mid(colors[0].g, colors[1].g, colors[2].g, colors[3].g),
+                  mid(colors[0].b, colors[1].b, colors[2].b, colors[3].b),
+                  mid(colors[0].a, colors[1].a, colors[2].a, colors[3].a)};
+    v[4].tex_coord = {(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
+}
+
+void texelsToUv(const Texture& texture, const QuadTexels& texels, Vec2 uv[4]) {
+    float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
+    for (int i = 0; i < 4; ++i) {
+        uv[i] = {texels[i].x / w, texels[i].y / h};
+    }
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -70,6 +122,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 void SdlRenderer::setInkTrimming(bool on) {
     inkTrimming_ = on;
+}
+
+void SdlRenderer::setKeptPictures(bool on) {
+    keptPictures_ = on;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -158,14 +214,23 @@ bool SdlRenderer::beginTargetLikeOutput(Texture* target) {
 }
 
 void SdlRenderer::copyPixels(Texture& source, const Rect& area, bool opaque) {
+    const SDL_Rect src{int(area.origin.x), int(area.origin.y), int(area.size.width),
+                       int(area.size.height)};
+    copy(source, src, area.origin, opaque);
+}
+
+void SdlRenderer::copyPicture(Texture& picture, int x, int y) {
+    copy(picture, {0, 0, picture.getPixelsWide(), picture.getPixelsHigh()},
+         Vec2(float(x), float(y)), picture.isOpaque());
+}
+
+void SdlRenderer::copy(Texture& source, const SDL_Rect& src, const Vec2& at, bool opaque) {
     SDL_Texture* device = renderer_ ? source.deviceTexture(renderer_) : nullptr;
-    if (!device || area.size.width <= 0 || area.size.height <= 0) {
+    if (!device || src.w <= 0 || src.h <= 0) {
         return;
     }
     ++drawCalls_;
-    SDL_Rect src{int(area.origin.x), int(area.origin.y), int(area.size.width),
-                 int(area.size.height)};
-    SDL_FRect dst{area.origin.x, area.origin.y, area.size.width, area.size.height};
+    const SDL_FRect dst{at.x, at.y, float(src.w), float(src.h)};
     SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
@@ -220,51 +285,85 @@ PixelImage SdlRenderer::readPixels() {
     return image;
 }
 
-void SdlRenderer::quad(const Texture* source, SDL_Texture* texture, const AffineTransform& world,
-                       const Rect& rect, const Color4B colors[4], const Vec2 uv[4]) {
-    if (!renderer_) {
-        return;
-    }
-    AffineTransform m = output().designToPixel * world;
+bool SdlRenderer::corners(const AffineTransform& world, const Rect& rect, Vec2 p[4]) const {
+    const AffineTransform m = designToPixel() * world;
     float x0 = rect.origin.x, y0 = rect.origin.y;
     float x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
-    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    Vec2 p[4];
+    const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     for (int i = 0; i < 4; ++i) {
-        p[i] = m.apply(corners[i]);
+        p[i] = m.apply(local[i]);
     }
     // No area, nothing to draw: the rasteriser would otherwise leave a one-pixel line.
     float area = (p[1].x - p[0].x) * (p[3].y - p[0].y) - (p[1].y - p[0].y) * (p[3].x - p[0].x);
-    if (std::fabs(area) < 1e-6f) {
+    return std::fabs(area) >= 1e-6f;
+}
+
+void SdlRenderer::quad(const Texture* source, SDL_Texture* texture, const AffineTransform& world,
+                       const Rect& rect, const Color4B colors[4], const Vec2 uv[4]) {
+    Vec2 p[4];
+    if (!renderer_ || !corners(world, rect, p)) {
         return;
     }
     ++drawCalls_;
+    const AffineTransform m = designToPixel() * world;
     bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
     if (uniform && m.b == 0 && m.c == 0 && blit(source, texture, p, colors[0], uv)) {
         return;
     }
-    // A fan around the centre: the renderer then rasterises it as given instead of guessing
-    // a rectangle copy from two triangles, which loses quarter turns.
     SDL_Vertex v[5];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {p[i].x, p[i].y};
-        v[i].color = sdlColor(colors[i]);
-        v[i].tex_coord = {uv[i].x, uv[i].y};
-    }
-    auto mid = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
-        return uint8_t((int(a) + b + c + d + 2) / 4);
-    };
-    v[4].position = {(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f};
-    v[4].color = {mid(colors[0].r, colors[1].r, colors[2].r, colors[3].r),
-                  mid(colors[0].g, colors[1].g, colors[2].g, colors[3].g),
-                  mid(colors[0].b, colors[1].b, colors[2].b, colors[3].b),
-                  mid(colors[0].a, colors[1].a, colors[2].a, colors[3].a)};
-    v[4].tex_coord = {(uv[0].x + uv[2].x) * 0.5f, (uv[0].y + uv[2].y) * 0.5f};
+    makeFan(p, colors, uv, v);
+    rasterise(texture, v);
+}
+
+void SdlRenderer::rasterise(SDL_Texture* texture, const SDL_Vertex* fan) {
     static const int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(renderer_, texture, v, 5, kIndices, 12);
+    SDL_RenderGeometry(renderer_, texture, fan, 5, kIndices, 12);
+}
+
+bool SdlRenderer::turnedFan(const AffineTransform& world, const Texture& texture, const Rect& rect,
+                            const QuadTexels& texels, const Color4B& color, SDL_Vertex* fan) const {
+    const AffineTransform m = designToPixel() * world;
+    Vec2 p[4];
+    if (!renderer_ || (m.b == 0 && m.c == 0) || !corners(world, rect, p)) {
+        return false;
+    }
+    Vec2 uv[4];
+    texelsToUv(texture, texels, uv);
+    const Color4B colors[4] = {color, color, color, color};
+    makeFan(p, colors, uv, fan);
+    return true;
+}
+
+void SdlRenderer::drawFan(Texture& texture, const SDL_Vertex* fan) {
+    SDL_Texture* device = renderer_ ? texture.deviceTexture(renderer_) : nullptr;
+    if (device) {
+        ++drawCalls_;
+        rasterise(device, fan);
+    }
+}
+
+bool SdlRenderer::oneToOneCopy(const AffineTransform& world, const Texture& texture,
+                               const Rect& rect, const QuadTexels& texels, PixelCopy& copy) const {
+    const AffineTransform m = designToPixel() * world;
+    Vec2 p[4];
+    if (!renderer_ || m.b != 0 || m.c != 0 || !corners(world, rect, p)) {
+        return false;
+    }
+    Vec2 uv[4];
+    texelsToUv(texture, texels, uv);
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip = 0;
+    if (!copyRects(p, uv, texture.getPixelsWide(), texture.getPixelsHigh(), src, dst, flip) ||
+        flip != 0 || dst.w != float(src.w) || dst.h != float(src.h)) {
+        return false;
+    }
+    // The software renderer truncates where a copy lands.
+    copy = {src.x, src.y, src.w, src.h, int(dst.x), int(dst.y)};
+    return true;
 }
 
 bool SdlRenderer::blit(const Texture* source, SDL_Texture* texture, const Vec2 p[4],
@@ -283,26 +382,12 @@ bool SdlRenderer::blit(const Texture* source, SDL_Texture* texture, const Vec2 p
         }
         return true;
     }
-    // The texels must run along the same axes as the pixels (no quarter turn).
-    if (uv[0].x != uv[3].x || uv[1].x != uv[2].x || uv[0].y != uv[1].y || uv[2].y != uv[3].y) {
+    int tw = 0, th = 0, flip = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src;
+    if (!copyRects(p, uv, tw, th, src, dst, flip)) {
         return false;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float u0 = uv[0].x * tw, u1 = uv[1].x * tw, vBottom = uv[0].y * th, vTop = uv[3].y * th;
-    SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(vBottom, vTop))),
-                 int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(vTop - vBottom)))};
-    if (std::fabs(src.x - std::min(u0, u1)) > 1e-3f ||
-        std::fabs(src.y - std::min(vBottom, vTop)) > 1e-3f ||
-        std::fabs(src.w - std::fabs(u1 - u0)) > 1e-3f ||
-        std::fabs(src.h - std::fabs(vTop - vBottom)) > 1e-3f) {
-        return false;  // part texels need the rasteriser
-    }
-    // Which texel edge lands on the pixel rectangle's left and top.
-    float uLeft = p[0].x <= p[1].x ? u0 : u1, uRight = p[0].x <= p[1].x ? u1 : u0;
-    float vUpper = p[3].y <= p[0].y ? vTop : vBottom, vLower = p[3].y <= p[0].y ? vBottom : vTop;
-    int flip =
-        (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vUpper > vLower ? SDL_FLIP_VERTICAL : 0);
     // Opaque pictures at full opacity are plain copies; the mode only changes with a fade.
     bool blend = !(source->isOpaque() && color.a == 255);
     // Only the software renderer copies whole pixels; a filtering device would blend the
@@ -350,11 +435,8 @@ void SdlRenderer::drawTexture(const AffineTransform& world, Texture& texture, co
     if (!device) {
         return;
     }
-    float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
     Vec2 uv[4];
-    for (int i = 0; i < 4; ++i) {
-        uv[i] = {texels[i].x / w, texels[i].y / h};
-    }
+    texelsToUv(texture, texels, uv);
     const Color4B colors[4] = {color, color, color, color};
     quad(&texture, device, world, rect, colors, uv);
 }

@@ -9,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -45,6 +46,26 @@ class SdlRenderer : public Renderer {
     // beginTargetLikeOutput(), onto the same pixels of the current output; blended unless
     // `opaque`.
     void copyPixels(Texture& source, const Rect& area, bool opaque);
+    // Copies all of `picture` one to one, its top-left texel onto pixel (x, y) of the current
+    // output; blended unless the picture is opaque.
+    void copyPicture(Texture& picture, int x, int y);
+
+    // Where drawTexture() would copy texels one to one (no scaling, turn or mirror) on the
+    // current output: the texel rectangle (origin top-left) and the pixel its top-left texel
+    // lands on. False when it would draw them otherwise, or not at all.
+    struct PixelCopy {
+        int srcX, srcY, width, height;
+        int x, y;
+        bool operator==(const PixelCopy&) const = default;
+    };
+    bool oneToOneCopy(const AffineTransform& world, const Texture& texture, const Rect& rect,
+                      const QuadTexels& texels, PixelCopy& copy) const;
+    // The five-vertex fan, in output pixels, that drawTexture() rasterises for a quad turned
+    // or sheared on the current output; false for one along the pixel axes or without area.
+    bool turnedFan(const AffineTransform& world, const Texture& texture, const Rect& rect,
+                   const QuadTexels& texels, const Color4B& color, SDL_Vertex* fan) const;
+    // Rasterises such a fan of `texture`'s texels onto the current output, blended.
+    void drawFan(Texture& texture, const SDL_Vertex* fan);
 
     // The current output: its size in pixels (0 × 0 without a renderer), the mapping of design
     // points to its pixels, its innermost clip in pixels (none when it has no clip), and what
@@ -69,6 +90,10 @@ class SdlRenderer : public Renderer {
     // Whether blended copies on the software renderer skip the clear margins of their
     // pictures (on unless turned off); the pixels are the same either way.
     void setInkTrimming(bool on);
+    // Whether nodes on the software renderer may draw from pictures they keep of themselves
+    // (on unless turned off); what is drawn stays within the bounds each such picture states.
+    void setKeptPictures(bool on);
+    bool keptPictures() const { return keptPictures_ && software_; }
 
     // Number of draw calls issued since the frame began; for tests and benchmarks.
     int drawCalls() const { return drawCalls_; }
@@ -85,6 +110,11 @@ class SdlRenderer : public Renderer {
     };
     Output& output() { return outputs_.back(); }
     void applyClip();
+    // The corners of local rectangle `rect` mapped by `world` in output pixels; false when
+    // they enclose no area.
+    bool corners(const AffineTransform& world, const Rect& rect, Vec2 p[4]) const;
+    void copy(Texture& source, const SDL_Rect& src, const Vec2& at, bool opaque);
+    void rasterise(SDL_Texture* texture, const SDL_Vertex* fan);
     // `source` is the picture of `texture`, null for a fill.
     void quad(const Texture* source, SDL_Texture* texture, const AffineTransform& world,
               const Rect& rect, const Color4B colors[4], const Vec2 uv[4]);
@@ -98,6 +128,7 @@ class SdlRenderer : public Renderer {
     int drawCalls_ = 0;
     bool software_ = false;
     bool inkTrimming_ = true;
+    bool keptPictures_ = true;
 };
 
 }  // namespace engine

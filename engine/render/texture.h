@@ -46,6 +46,9 @@ class Texture : public Ref {
     // cannot be read, empty when none shows.
     const Rect& inkBounds() const;
 
+    // The texels in memory; null for a drawing target.
+    const SDL_Surface* surface() const { return surface_; }
+
     // The path it was loaded from, if any.
     const std::string& getPath() const { return path_; }
     void setPath(const std::string& path) { path_ = path; }

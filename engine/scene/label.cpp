@@ -4,7 +4,7 @@
 
 #include "engine/base/create.h"
 #include "engine/render/font_cache.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sdl_renderer.h"
 
 namespace engine {
 
@@ -160,16 +160,16 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
     Color3B base = getDisplayedColor();
     // Glyph pictures are one font height tall; they sit centred in taller or shorter lines.
     float inset = (getLineHeight() - font_->height()) * 0.5f;
-    auto glyphRect = [&](const TextLayout::Letter& letter, Texture& glyph, Texture* fill) {
+    copies_.clear();
+    auto add = [&](const TextLayout::Letter& letter, Texture& glyph, Texture* fill,
+                   const Color4B& color) {
         float w = float(glyph.getPixelsWide()), h = float(glyph.getPixelsHigh());
         float fw = fill ? float(fill->getPixelsWide()) : w,
               fh = fill ? float(fill->getPixelsHigh()) : h;
         float top = lineTop(letter.line) - inset;
-        return Rect(letter.x - (w - fw) * 0.5f, top - fh - (h - fh) * 0.5f, w, h);
-    };
-    auto texelsFor = [](Texture& glyph) {
-        float w = float(glyph.getPixelsWide()), h = float(glyph.getPixelsHigh());
-        return QuadTexels{Vec2(0, h), Vec2(w, h), Vec2(w, 0), Vec2(0, 0)};
+        Rect rect(letter.x - (w - fw) * 0.5f, top - fh - (h - fh) * 0.5f, w, h);
+        copies_.push_back(
+            {&glyph, rect, QuadTexels{Vec2(0, h), Vec2(w, h), Vec2(w, 0), Vec2(0, 0)}, color});
     };
     // Outlines first, so no ring covers a neighbouring letter.
     if (outlineWidth_ > 0 && outlineColor_.a > 0) {
@@ -179,9 +179,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
             Texture* outline =
                 styles_[i].visible ? font_->glyph(letter.code, outlineWidth_) : nullptr;
             if (outline) {
-                Texture* fill = font_->glyph(letter.code, 0);
-                renderer.drawTexture(world, *outline, glyphRect(letter, *outline, fill),
-                                     texelsFor(*outline), ring);
+                add(letter, *outline, font_->glyph(letter.code, 0), ring);
             }
         }
     }
@@ -189,10 +187,15 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
         const auto& letter = layout_.letters[i];
         Texture* glyph = styles_[i].visible ? font_->glyph(letter.code, 0) : nullptr;
         if (glyph) {
-            Color4B color(multiply(base, styles_[i].color), opacity);
-            renderer.drawTexture(world, *glyph, glyphRect(letter, *glyph, nullptr),
-                                 texelsFor(*glyph), color);
+            add(letter, *glyph, nullptr, Color4B(multiply(base, styles_[i].color), opacity));
         }
+    }
+    auto* sdl = dynamic_cast<SdlRenderer*>(&renderer);
+    if (sdl && sdl->keptPictures() && picture_.draw(*sdl, world, copies_)) {
+        return;
+    }
+    for (const MergedCopies::Copy& c : copies_) {
+        renderer.drawTexture(world, *c.texture, c.rect, c.texels, c.color);
     }
 }
 

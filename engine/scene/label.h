@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/merged_copies.h"
 #include "engine/scene/label_layout.h"
 #include "engine/scene/node.h"
 
@@ -92,6 +93,9 @@ class Label : public Node {
     bool bold_ = false;
     TextLayout layout_;
     std::vector<LetterStyle> styles_;
+    // This frame's glyph copies, rings first, and the picture they may be drawn from.
+    std::vector<MergedCopies::Copy> copies_;
+    MergedCopies picture_;
 };
 
 }  // namespace engine

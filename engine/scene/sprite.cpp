@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/create.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite_frame_cache.h"
 
@@ -133,8 +133,17 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
         std::swap(texels[0], texels[3]);
         std::swap(texels[1], texels[2]);
     }
-    renderer.drawTexture(world, *texture_, quad, texels,
-                         Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    auto* sdl = dynamic_cast<SdlRenderer*>(&renderer);
+    if (sdl && sdl->keptPictures() && (world.b != 0 || world.c != 0 || turned_)) {
+        if (!turned_) {
+            turned_ = std::make_unique<TurnedPicture>();
+        }
+        if (turned_->draw(*sdl, world, *texture_, quad, texels, color)) {
+            return;
+        }
+    }
+    renderer.drawTexture(world, *texture_, quad, texels, color);
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/ref_ptr.h"
 #include "engine/render/texture.h"
+#include "engine/render/turned_picture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite_frame.h"
 
@@ -61,6 +63,8 @@ class Sprite : public Node {
     Vec2 offset_;  // trimmed centre minus untrimmed centre
     bool flippedX_ = false;
     bool flippedY_ = false;
+    // Made once the sprite is drawn turned or sheared.
+    std::unique_ptr<TurnedPicture> turned_;
 };
 
 }  // namespace engine

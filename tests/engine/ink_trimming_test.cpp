@@ -92,6 +92,8 @@ TEST_F(InkTrimmingTest, FrameIsTheSameWithAndWithoutTrimming) {
                          std::to_string(clear.a));
             engine::OffscreenRenderer offscreen(320 * scale, 480 * scale);
             ASSERT_TRUE(offscreen.ok());
+            // Copy by copy, as labels draw without their pictures.
+            offscreen.renderer().setKeptPictures(false);
             engine::Scene* scene = build();
             engine::PixelImage trimmed = offscreen.drawNode(scene, clear);
             offscreen.renderer().setInkTrimming(false);
