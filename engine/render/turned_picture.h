@@ -33,7 +33,6 @@ class TurnedPicture {
 
     Fan now_, pending_, kept_;
     bool usable_ = false;  // kept_ can be drawn from a picture
-    int originX_ = 0, originY_ = 0;
     RefPtr<Texture> picture_;
 };
 
