@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "build_config.h"
@@ -14,13 +15,21 @@ std::string_view key() {
     return {build_config::kDbKey, sizeof(build_config::kDbKey) - 1};
 }
 
-std::vector<std::uint8_t> buffer(size_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
+// A source and a destination in one allocation, half a page apart beyond the size: where two
+// separate buffers land is left to the allocator, and when their addresses share the low bits
+// the processor stalls each load behind the stores (64 KiB copied at 1.6 GB/s, not 35).
+struct Buffers {
+    explicit Buffers(size_t size) : size(size), storage(2 * size + 2048) {
+        for (size_t i = 0; i < size; ++i) {
+            storage[i] = static_cast<std::uint8_t>(i * 131 + 7);
+        }
     }
-    return bytes;
-}
+    std::span<const std::uint8_t> in() const { return {storage.data(), size}; }
+    std::span<std::uint8_t> out() { return {storage.data() + size + 2048, size}; }
+
+    size_t size;
+    std::vector<std::uint8_t> storage;
+};
 
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -30,8 +39,9 @@ double seconds(std::chrono::steady_clock::duration d) {
 // vs_memcpy is scrambling speed divided by memcpy speed (1.0 = as fast as memcpy).
 void BM_ScrambleVsMemcpy(benchmark::State& state) {
     const size_t size = static_cast<size_t>(state.range(0));
-    std::vector<std::uint8_t> in = buffer(size);
-    std::vector<std::uint8_t> out(size);
+    Buffers buffers(size);
+    const auto in = buffers.in();
+    const auto out = buffers.out();
     double scrambleTime = 0;
     double copyTime = 0;
     for (auto _ : state) {
@@ -54,8 +64,9 @@ BENCHMARK(BM_ScrambleVsMemcpy)->UseManualTime()->Arg(64 << 10)->Arg(1 << 20)->Ar
 
 void BM_Memcpy(benchmark::State& state) {
     const size_t size = static_cast<size_t>(state.range(0));
-    std::vector<std::uint8_t> in = buffer(size);
-    std::vector<std::uint8_t> out(size);
+    Buffers buffers(size);
+    const auto in = buffers.in();
+    const auto out = buffers.out();
     for (auto _ : state) {
         std::memcpy(out.data(), in.data(), size);
         benchmark::ClobberMemory();
