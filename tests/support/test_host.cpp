@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "build_config.h"
 #include "engine/base/autorelease_pool.h"
@@ -172,7 +173,9 @@ engine::PixelImage TestHost::render(engine::Node* node) {
 
 void TestHost::keepPicture(const engine::PixelImage& image, const std::string& name) {
     if (const char* dir = std::getenv("CROWNBAND_SCREENSHOT_DIR")) {
-        engine::writePng(std::string(dir) + "/" + name, image);
+        // Named with or without the extension; the file always has it, so viewers open it.
+        const bool named = std::string_view(name).ends_with(".png");
+        engine::writePng(std::string(dir) + "/" + name + (named ? "" : ".png"), image);
     }
 }
 

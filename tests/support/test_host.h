@@ -72,7 +72,7 @@ class TestHost : public EngineHarness {
     // --- pictures -------------------------------------------------------------------------------
     engine::PixelImage screenshot();
     engine::PixelImage render(engine::Node* node);
-    // Also written to $CROWNBAND_SCREENSHOT_DIR when that is set, for looking at.
+    // Also written to $CROWNBAND_SCREENSHOT_DIR when that is set, for looking at, as a .png.
     static void keepPicture(const engine::PixelImage& image, const std::string& name);
     // A pixel as PixelImage::pixelAt gives it.
     static constexpr uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
