@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,8 +66,12 @@ class SavedGame {
         const std::string plain = root_ + "/master";
         sqlite3* db = nullptr;
         sqlite3_open(plain.c_str(), &db);
-        const fs::path repo = fs::path(__FILE__).parent_path().parent_path();
-        std::ifstream schema(repo / "content/db/schema.sql");
+        const fs::path schemaPath = fs::path(CROWNBAND_SOURCE_DIR) / "content/db/schema.sql";
+        std::ifstream schema(schemaPath);
+        if (!schema) {
+            std::fprintf(stderr, "cannot read %s\n", schemaPath.c_str());
+            std::abort();
+        }
         exec(db, std::string(std::istreambuf_iterator<char>(schema), {}));
         exec(db, masterRows());
         sqlite3_close(db);
