@@ -64,6 +64,8 @@ bool MergedCopies::place(SdlRenderer& renderer, const AffineTransform& world,
                          const std::vector<Copy>& run) {
     now_.clear();
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const Size output = renderer.outputPixelSize();
+    const int outputW = int(output.width), outputH = int(output.height);
     for (const Copy& c : run) {
         const SDL_Surface* s = c.texture->surface();
         SdlRenderer::PixelCopy at;
@@ -71,16 +73,18 @@ bool MergedCopies::place(SdlRenderer& renderer, const AffineTransform& world,
             !renderer.oneToOneCopy(world, *c.texture, c.rect, c.texels, at)) {
             return false;
         }
-        // Only the texels with ink, which is all a blended copy changes.
+        // Only the texels with ink, which is all a blended copy changes, and only where they
+        // land on the output: a line far wider than the screen keeps a picture of the screen.
         const Rect& ink = c.texture->inkBounds();
-        int ix0 = std::max(at.srcX, int(ink.getMinX())),
-            iy0 = std::max(at.srcY, int(ink.getMinY()));
-        int ix1 = std::min(at.srcX + at.width, int(ink.getMaxX()));
-        int iy1 = std::min(at.srcY + at.height, int(ink.getMaxY()));
+        const int dx = at.x - at.srcX, dy = at.y - at.srcY;  // texel to output pixel
+        int ix0 = std::max({at.srcX, int(ink.getMinX()), -dx});
+        int iy0 = std::max({at.srcY, int(ink.getMinY()), -dy});
+        int ix1 = std::min({at.srcX + at.width, int(ink.getMaxX()), outputW - dx});
+        int iy1 = std::min({at.srcY + at.height, int(ink.getMaxY()), outputH - dy});
         if (c.color.a == 0 || ix0 >= ix1 || iy0 >= iy1) {
             continue;
         }
-        at = {ix0, iy0, ix1 - ix0, iy1 - iy0, at.x + ix0 - at.srcX, at.y + iy0 - at.srcY};
+        at = {ix0, iy0, ix1 - ix0, iy1 - iy0, ix0 + dx, iy0 + dy};
         if (now_.empty()) {
             x0 = at.x, y0 = at.y, x1 = at.x + at.width, y1 = at.y + at.height;
         }

@@ -12,9 +12,9 @@ namespace engine {
 // picture composed from them in memory: every copy tinted and faded by its colour as the
 // software renderer does, laid over the ones before it. The pixels drawn are the same; their
 // values may differ from copying one by one by blend rounding only (the copies round once
-// per blend, the picture blends once). The picture is made again when a copy's picture,
-// texels, colour or place relative to the others changes; a run that changes from frame to
-// frame is left to the copies until it holds still for a frame.
+// per blend, the picture blends once). The picture holds only what lands on the output. It is
+// made again when a copy's picture, texels, colour or place relative to the others changes; a
+// run that changes from frame to frame is left to the copies until it holds still for a frame.
 class MergedCopies {
   public:
     struct Copy {
@@ -26,6 +26,8 @@ class MergedCopies {
 
     // False when the run cannot be drawn as one picture this frame: the caller copies it.
     bool draw(SdlRenderer& renderer, const AffineTransform& world, const std::vector<Copy>& run);
+    // The picture last made, or nullptr.
+    const Texture* picture() const { return picture_.get(); }
 
   private:
     struct Placed {

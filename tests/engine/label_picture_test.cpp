@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/render/merged_copies.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/label.h"
 #include "kept_picture_fixture.h"
 
@@ -185,6 +188,43 @@ TEST_F(LabelPictureTest, ChangingEveryFrameCopiesTheGlyphs) {
         const engine::PixelImage copies = frame(scene, false, Color4B(0, 0, 0, 255));
         EXPECT_TRUE(frame(scene, true, Color4B(0, 0, 0, 255)).rgba == copies.rgba) << opacity;
     }
+}
+
+// A run far wider than the frame (a line of a hostile page) keeps a picture of the part that
+// lands on the frame, not of the whole line, and draws the same pixels as its copies.
+TEST_F(LabelPictureTest, PictureHoldsOnlyWhatLandsOnTheFrame) {
+    render_test::writeImage(asset("ink.png"), 40, 20, [](int x, int y) {
+        return (x + 2 * y) % 5 ? render_test::rgba(255, 255, 255) : render_test::rgba(0, 0, 0, 0);
+    });
+    engine::Texture* ink = engine::TextureCache::instance().addImage("ink.png");
+    ASSERT_NE(ink, nullptr);
+    const engine::QuadTexels texels{engine::Vec2(0, 20), engine::Vec2(40, 20), engine::Vec2(40, 0),
+                                    engine::Vec2(0, 0)};
+    std::vector<engine::MergedCopies::Copy> run;
+    for (int i = 0; i < 400; ++i) {  // 16,000 pixels, from far left of the frame to far right
+        run.push_back({ink, engine::Rect(float(i * 40 - 8000), float(200 + i % 3), 40, 20), texels,
+                       Color4B(255, 255, 255, 255)});
+    }
+    engine::SdlRenderer& r = renderer_->renderer();
+    const engine::AffineTransform world;
+    auto frame = [&](const std::function<void()>& draw) {
+        r.beginFrame(Color4B(0, 0, 0, 255));
+        draw();
+        r.flush();
+        return r.readPixels();
+    };
+    const engine::PixelImage copies = frame([&] {
+        for (const auto& c : run) {
+            r.drawTexture(world, *c.texture, c.rect, c.texels, c.color);
+        }
+    });
+    engine::MergedCopies merged;
+    frame([&] { EXPECT_FALSE(merged.draw(r, world, run)); });  // new: left to the copies
+    const engine::PixelImage picture = frame([&] { EXPECT_TRUE(merged.draw(r, world, run)); });
+    ASSERT_NE(merged.picture(), nullptr);
+    EXPECT_EQ(merged.picture()->getPixelsWide(), 320);
+    EXPECT_EQ(merged.picture()->getPixelsHigh(), 22);
+    EXPECT_TRUE(picture.rgba == copies.rgba);
 }
 
 }  // namespace
