@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/reference_time.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
@@ -67,7 +68,7 @@ fs::path makeAssets() {
 }
 
 // Seconds per copy of the floor, measured by BM_FrameFloor; the frame runs after it.
-double gFloorSeconds = 0;
+bench::ReferenceTime gFloor;
 
 double secondsPerIteration(const benchmark::State& state, double seconds) {
     return state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
@@ -89,7 +90,7 @@ void BM_FrameFloor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    gFloorSeconds = secondsPerIteration(state, took.count());
+    gFloor.record(state, secondsPerIteration(state, took.count()));
     engine::TextureCache::instance().removeAllTextures();
     engine::AutoreleasePool::current().drain();
     fs::remove_all(dir);
@@ -135,8 +136,8 @@ void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures) {
     }
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.counters["draws"] = offscreen.renderer().drawCalls();
-    if (gFloorSeconds > 0) {
-        state.counters["vs_floor"] = secondsPerIteration(state, took.count()) / gFloorSeconds;
+    if (gFloor.seconds() > 0) {
+        state.counters["vs_floor"] = secondsPerIteration(state, took.count()) / gFloor.seconds();
     }
     engine::Director::getInstance().reset();
     engine::AutoreleasePool::current().drain();

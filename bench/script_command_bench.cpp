@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/reference_time.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
@@ -188,7 +189,7 @@ Field& theField() {
     return field;
 }
 
-double gBareQuerySeconds = 0;
+bench::ReferenceTime gBareQuery;
 
 template <class F>
 double timeEach(benchmark::State& state, int perIteration, F&& body) {
@@ -204,8 +205,8 @@ double timeEach(benchmark::State& state, int perIteration, F&& body) {
 }
 
 void reportAgainstBare(benchmark::State& state, double seconds) {
-    if (gBareQuerySeconds > 0) {
-        state.counters["vs_bare_query"] = seconds / gBareQuerySeconds;
+    if (gBareQuery.seconds() > 0) {
+        state.counters["vs_bare_query"] = seconds / gBareQuery.seconds();
     }
 }
 
@@ -217,13 +218,14 @@ void BM_BarePreparedQuery(benchmark::State& state) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "SELECT event1 FROM main.table_event WHERE no = ?1", -1, &stmt, nullptr);
     size_t bytes = 0;
-    gBareQuerySeconds = timeEach(state, 1, [&] {
+    const double seconds = timeEach(state, 1, [&] {
         sqlite3_bind_int(stmt, 1, kMessageEvent);
         if (sqlite3_step(stmt) == SQLITE_ROW) {
             bytes += size_t(sqlite3_column_bytes(stmt, 0));
         }
         sqlite3_reset(stmt);
     });
+    gBareQuery.record(state, seconds);
     benchmark::DoNotOptimize(bytes);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
