@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/sql_exec.h"
 #include "engine/platform/file_utils.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
@@ -25,13 +26,7 @@ constexpr int kTops = 150;
 constexpr int kBottoms = 150;
 constexpr int kItems = 100;
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", message ? message : "");
-        std::abort();
-    }
-}
+using bench::exec;
 
 std::string masterRows() {
     std::ostringstream sql;

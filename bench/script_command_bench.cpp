@@ -9,12 +9,12 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/reference_time.h"
+#include "bench/sql_exec.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
@@ -43,13 +43,7 @@ constexpr int kLongLine = 10000;  // three lines: one page
 // holds one.
 constexpr int kConditionRun = 10;
 
-void exec(sqlite3* db, const std::string& sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", message ? message : "");
-        std::abort();
-    }
-}
+using bench::exec;
 
 // The game launched on the built sample content, a new game on the first map, the field on
 // screen, and three events whose scripts are the commands measured.
@@ -252,24 +246,21 @@ void BM_MasterOpenAndCloseFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_MasterOpenAndCloseFresh)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_CommandFlagSet(benchmark::State& state) {
+// One run of an event through the dispatcher, per command it holds. The message page is
+// shown and starts typing; the next run takes the last one down first.
+void BM_Command(benchmark::State& state, int event, int commands) {
     Field& f = theField();
-    reportAgainstBare(state, timeEach(state, 1, [&] { f.run(kFlagEvent); }));
+    reportAgainstBare(state, timeEach(state, commands, [&] { f.run(event); }));
 }
-BENCHMARK(BM_CommandFlagSet)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_CommandConditionCheck(benchmark::State& state) {
-    Field& f = theField();
-    reportAgainstBare(state, timeEach(state, kConditionRun, [&] { f.run(kConditionEvent); }));
-}
-BENCHMARK(BM_CommandConditionCheck)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The page is shown and starts typing; the next run takes the last one down first.
-void BM_CommandMessagePage(benchmark::State& state) {
-    Field& f = theField();
-    reportAgainstBare(state, timeEach(state, 1, [&] { f.run(kMessageEvent); }));
-}
-BENCHMARK(BM_CommandMessagePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Command, FlagSet, kFlagEvent, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Command, ConditionCheck, kConditionEvent, kConditionRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Command, MessagePage, kMessageEvent, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Shown, then one tap puts the rest of the page on its three lines.
 void BM_LongPageShowAndSkip(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/layer_gradient.h"
 #include "engine/scene/scene.h"
 #include "render_fixture.h"
@@ -24,6 +26,25 @@ class KeptPictureTest : public RenderTest {
         return renderer_->drawNode(scene, clear);
     }
     int draws() const { return renderer_->renderer().drawCalls(); }
+
+    // The frame with `node` hidden for it, and the draw calls that took; `node` shows again.
+    struct Bare {
+        engine::PixelImage picture;
+        int draws;
+    };
+    Bare frameWithout(engine::Node* node, engine::Scene* scene, const engine::Color4B& clear) {
+        node->setVisible(false);
+        Bare bare{frame(scene, false, clear), draws()};
+        node->setVisible(true);
+        return bare;
+    }
+
+    // A change to the node drawn, and whether the picture it keeps outlasts the change.
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool keepsPicture;
+    };
 };
 
 }  // namespace render_test

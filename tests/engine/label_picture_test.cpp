@@ -112,10 +112,7 @@ TEST_F(LabelPictureTest, PictureDiffersFromGlyphCopiesByRoundingOnly) {
             const Color4B clear = backdrop ? Color4B(0, 0, 0, 255) : Color4B(0, 0, 0, 0);
             Label* label = c.make();
             engine::Scene* scene = sceneWith(label, backdrop);
-            label->setVisible(false);
-            const engine::PixelImage bare = frame(scene, false, clear);
-            const int backdropDraws = draws();
-            label->setVisible(true);
+            const auto [bare, backdropDraws] = frameWithout(label, scene, clear);
             const engine::PixelImage copies = frame(scene, false, clear);
             EXPECT_GT(drawn(copies, bare), 50);  // the letters show
             // The first frame copies the glyphs; once the label held still, the picture.
@@ -135,15 +132,7 @@ TEST_F(LabelPictureTest, PictureIsMadeAgainWhenWhatItShowsChanges) {
     Label* label = outlined("银冠旅团的守财奴 Lv.12", 160, 240);
     engine::Scene* scene = sceneWith(label, true);
     const Color4B clear(0, 0, 0, 255);
-    label->setVisible(false);
-    frame(scene, false, clear);
-    const int backdropDraws = draws();
-    label->setVisible(true);
-    struct Change {
-        const char* name;
-        std::function<void()> apply;
-        bool keepsPicture;
-    };
+    const int backdropDraws = frameWithout(label, scene, clear).draws;
     const Change changes[] = {
         {"text", [&] { label->setString("守财奴 Lv.13"); }, false},
         {"colour", [&] { label->setColor(Color3B(255, 200, 40)); }, false},

@@ -78,10 +78,7 @@ TEST_F(TurnedPictureTest, PictureGivesTheRasterisedPixels) {
             const Color4B clear = backdrop ? Color4B(0, 0, 0, 255) : Color4B(0, 0, 0, 0);
             Sprite* sprite = c.make();
             engine::Scene* scene = sceneWith(sprite, backdrop);
-            sprite->setVisible(false);
-            const engine::PixelImage bare = frame(scene, false, clear);
-            const int backdropDraws = draws();
-            sprite->setVisible(true);
+            const auto [bare, backdropDraws] = frameWithout(sprite, scene, clear);
             const engine::PixelImage raster = frame(scene, false, clear);
             EXPECT_FALSE(raster.rgba == bare.rgba);
             EXPECT_TRUE(frame(scene, true, clear).rgba == raster.rgba);
@@ -100,15 +97,7 @@ TEST_F(TurnedPictureTest, PictureIsMadeAgainWhenWhatItShowsChanges) {
     Sprite* sprite = turned("binary.png", 160, 240, 15);
     engine::Scene* scene = sceneWith(sprite, true);
     const Color4B clear(0, 0, 0, 255);
-    sprite->setVisible(false);
-    frame(scene, false, clear);
-    const int backdropDraws = draws();
-    sprite->setVisible(true);
-    struct Change {
-        const char* name;
-        std::function<void()> apply;
-        bool keepsPicture;
-    };
+    const int backdropDraws = frameWithout(sprite, scene, clear).draws;
     const Change changes[] = {
         {"turn", [&] { sprite->setRotation(40); }, false},
         {"scale", [&] { sprite->setScale(1.5f); }, false},

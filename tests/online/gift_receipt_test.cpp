@@ -41,25 +41,6 @@ class GiftReceive : public MailWindowTest {
         ASSERT_EQ(window(), nullptr);
     }
 
-  public:
-    // Runs sql on the plain working copy of the global database, scrambling it as the game
-    // does after every use.
-    static void execGlobal(const std::string& sql) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(game::DataBase::openGlobalDb(&db), 1);
-        ASSERT_EQ(game::DataBase::execGlobalSql(&db, sql), 1) << sql;
-        game::DataBase::closeGlobalDb(&db, &stmt);
-    }
-
-    static void execWorkingSave(const std::string& sql) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(game::DataBase::openDb(&db), 1);
-        ASSERT_EQ(game::DataBase::execSql(&db, sql), 1) << sql;
-        game::DataBase::closeDb(&db, &stmt);
-    }
-
   protected:
     bool saidSaveFailed() const {
         for (const auto& box : engine::shownMessageBoxes()) {

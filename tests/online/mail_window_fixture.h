@@ -49,6 +49,26 @@ class MailWindowTest : public fieldtest::FieldTest {
         field()->updateMailBadge();
     }
 
+  public:
+    // Runs sql on the plain working copy of the global database, scrambling it as the game
+    // does after every use.
+    static void execGlobal(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(game::DataBase::openGlobalDb(&db), 1);
+        ASSERT_EQ(game::DataBase::execGlobalSql(&db, sql), 1) << sql;
+        game::DataBase::closeGlobalDb(&db, &stmt);
+    }
+
+    static void execWorkingSave(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(game::DataBase::openDb(&db), 1);
+        ASSERT_EQ(game::DataBase::execSql(&db, sql), 1) << sql;
+        game::DataBase::closeDb(&db, &stmt);
+    }
+
+  protected:
     static void storeMail(const std::vector<STRUCT_MAIL_DATA>& mails) {
         sqlite3* db = nullptr;
         sqlite3_stmt* stmt = nullptr;

@@ -104,11 +104,7 @@ TEST_F(OnlineTest, ARefusedAccountIsAskedForAgainOnlyWhenTheGlobalDatabaseCanBeR
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(server().server.requestCount(kAccountPath), 1u);
     // As if that launch had been refused: no row 0.
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(game::DataBase::openGlobalDb(&db), 1);
-    ASSERT_EQ(game::DataBase::execGlobalSql(&db, "DELETE FROM table_user"), 1);
-    game::DataBase::closeGlobalDb(&db, &stmt);
+    execGlobal("DELETE FROM table_user");
 
     server().script(kAccountPath, {503, R"({"support-id": "CB-9", "login-date": "x"})"});
     host.relaunch(kFirstDay + 60);

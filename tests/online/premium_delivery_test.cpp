@@ -51,14 +51,9 @@ TEST_F(PremiumDeliveryTest, APurchaseTheFieldCannotSaveWaitsAsGiftMailAndIsRecei
     game().rare_money = 3;
     ASSERT_TRUE(game::CommonFunction::saveGame());
     game().money = 77;  // unsaved play before the purchase
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(game::DataBase::openDb(&db), 1);
-    ASSERT_EQ(game::DataBase::execSql(&db,
-                                      "CREATE TRIGGER save.full BEFORE INSERT ON table_save "
-                                      "BEGIN SELECT RAISE(ABORT, 'full'); END"),
-              1);
-    game::DataBase::closeDb(&db, &stmt);
+    execWorkingSave(
+        "CREATE TRIGGER save.full BEFORE INSERT ON table_save BEGIN SELECT RAISE(ABORT, 'full'); "
+        "END");
 
     app().feedBackCharge(120, true);
     EXPECT_EQ(game().rare_money, 3);
