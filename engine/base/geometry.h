@@ -62,6 +62,10 @@ struct Rect {
     bool containsPoint(const Vec2& p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
+    bool containsRect(const Rect& r) const {
+        return getMinX() <= r.getMinX() && getMinY() <= r.getMinY() && getMaxX() >= r.getMaxX() &&
+               getMaxY() >= r.getMaxY();
+    }
     bool intersectsRect(const Rect& r) const {
         return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
                  r.getMaxY() < getMinY());

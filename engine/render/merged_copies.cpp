@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace engine {
 
@@ -46,6 +45,9 @@ bool MergedCopies::draw(SdlRenderer& renderer, const AffineTransform& world,
         return true;  // nothing but clear texels
     }
     if (!picture_ || now_ != kept_) {
+        if (now_ == kept_) {
+            return false;  // its picture could not be made: not tried again every frame
+        }
         if (now_ != pending_) {
             std::swap(pending_, now_);
             return false;
@@ -106,7 +108,6 @@ void MergedCopies::compose() {
     if (!surface) {
         return;
     }
-    std::memset(surface->pixels, 0, size_t(surface->pitch) * height_);
     for (const Placed& p : kept_) {
         const SDL_Surface* s = p.texture->surface();
         for (int y = 0; y < p.at.height; ++y) {

@@ -36,7 +36,8 @@ bool TurnedPicture::draw(SdlRenderer& renderer, const AffineTransform& world, Te
     // The renderer truncates vertex positions to whole pixels, which moves with the fan only
     // where they are not negative; below 2^24 taking whole pixels off a position is exact.
     if (!(minX >= 0 && minY >= 0 && minX < 16777216.0f && minY < 16777216.0f)) {
-        return false;
+        renderer.drawFan(texture, fan);
+        return true;
     }
     const int x0 = int(minX), y0 = int(minY);
     now_.texture = &texture;
@@ -51,13 +52,15 @@ bool TurnedPicture::draw(SdlRenderer& renderer, const AffineTransform& world, Te
     if (!(now_ == kept_) || (usable_ && !current)) {
         if (!(now_ == pending_) && !(now_ == kept_)) {
             std::swap(pending_, now_);
-            return false;
+            renderer.drawFan(texture, fan);
+            return true;
         }
         kept_ = now_;
         usable_ = binaryTexels(kept_) && remake(renderer);
     }
     if (!usable_) {
-        return false;
+        renderer.drawFan(texture, fan);
+        return true;
     }
     renderer.copyPicture(*picture_, x0, y0);
     return true;

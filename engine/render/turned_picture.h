@@ -16,7 +16,8 @@ namespace engine {
 // frame to frame is rasterised as it is until it holds still for a frame.
 class TurnedPicture {
   public:
-    // False when the copy is not drawn from the picture this frame: the caller draws it.
+    // Draws the copy: from the picture when it can, else rasterising the fan it worked out.
+    // False, with nothing drawn, for a copy that is not turned or not at full opacity.
     bool draw(SdlRenderer& renderer, const AffineTransform& world, Texture& texture,
               const Rect& rect, const QuadTexels& texels, const Color4B& color);
 

@@ -8,15 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
-           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
-}
-
-}  // namespace
-
 bool TileLayerCache::draw(SdlRenderer& renderer, const std::vector<Entry>& run) {
     if (!renderer.sdl() || renderer.sdl() == noTargets_) {
         return false;
@@ -30,23 +21,29 @@ bool TileLayerCache::draw(SdlRenderer& renderer, const std::vector<Entry>& run) 
     const OutputState output{renderer.outputId(), renderer.outputPixelSize(), clip != nullptr,
                              clip ? *clip : Rect()};
     // A picture whose renderer went has no device texture any more.
-    const bool current =
-        picture_ && picture_->deviceTexture(renderer.sdl()) && output == output_ && now_ == layers_;
-    if (!current && !remake(renderer, run)) {
-        return false;
+    const bool usable = picture_ && picture_->deviceTexture(renderer.sdl());
+    if (!usable || output != output_ || now_ != layers_) {
+        if (usable && (output != pendingOutput_ || now_ != pending_)) {
+            std::swap(pending_, now_);
+            pendingOutput_ = output;
+            return false;
+        }
+        if (!remake(renderer, run, output)) {
+            return false;
+        }
     }
     renderer.copyPixels(*picture_, area_, opaque_);
     return true;
 }
 
-bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run) {
-    const Size size = renderer.outputPixelSize();
+bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run,
+                            const OutputState& output) {
+    const Size size = output.size;
     if (size.width <= 0 || size.height <= 0) {
         return false;
     }
     if (!picture_ || !picture_->deviceTexture(renderer.sdl()) ||
         picture_->getContentSize() != size) {
-        layers_.clear();
         picture_ = Texture::createTarget(renderer.sdl(), int(size.width), int(size.height));
         if (!picture_) {
             noTargets_ = renderer.sdl();
@@ -57,11 +54,7 @@ bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run
     // The whole pixels the tiles touch, within the output.
     float x0 = size.width, y0 = size.height, x1 = 0, y1 = 0;
     for (size_t i = 0; i < run.size(); ++i) {
-        const Rect& tiles = run[i].layer->getTilesBounds();
-        if (tiles.size.width <= 0 || tiles.size.height <= 0) {
-            continue;
-        }
-        const Rect r = now_[i].toPixel.apply(tiles);
+        const Rect r = now_[i].toPixel.apply(run[i].layer->getTilesBounds());
         x0 = std::min(x0, std::floor(r.getMinX()));
         y0 = std::min(y0, std::floor(r.getMinY()));
         x1 = std::max(x1, std::ceil(r.getMaxX()));
@@ -75,8 +68,8 @@ bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run
     opaque_ = false;
     for (size_t i = 0; i < run.size() && !opaque_; ++i) {
         const AffineTransform& m = now_[i].toPixel;
-        opaque_ = run[i].fills && m.b == 0 && m.c == 0 &&
-                  holds(m.apply(run[i].layer->getTilesBounds()), area_);
+        opaque_ = run[i].layer->fillsEveryCell() && m.b == 0 && m.c == 0 &&
+                  m.apply(run[i].layer->getTilesBounds()).containsRect(area_);
     }
     if (!renderer.beginTargetLikeOutput(picture_.get())) {
         noTargets_ = renderer.sdl();
@@ -86,8 +79,7 @@ bool TileLayerCache::remake(SdlRenderer& renderer, const std::vector<Entry>& run
         e.layer->draw(renderer, e.world);
     }
     renderer.endTarget();
-    const Rect* clip = renderer.clipPixels();
-    output_ = {renderer.outputId(), size, clip != nullptr, clip ? *clip : Rect()};
+    output_ = output;
     layers_ = now_;
     return true;
 }

@@ -23,13 +23,13 @@ class TileLayerCache {
     struct Entry {
         TileMapLayer* layer;
         AffineTransform world;
-        // The layer's opaque tiles fill every one of its cells.
-        bool fills;
     };
 
     // Draws the run from the picture, made again first when a layer, its tiles, its colour,
-    // opacity or place, or the output changed. False when no picture can be made: the caller
-    // draws the layers itself.
+    // opacity or place, or the output changed. A run that changes from frame to frame (a map
+    // scrolling to the next screen) is left to the caller until it holds still for a frame,
+    // since a picture made for one frame costs more than drawing its tiles; only the first
+    // picture is made at once. False when the caller draws the layers itself.
     bool draw(SdlRenderer& renderer, const std::vector<Entry>& run);
 
   private:
@@ -46,12 +46,13 @@ class TileLayerCache {
         Rect clip;
         bool operator==(const OutputState&) const = default;
     };
-    bool remake(SdlRenderer& renderer, const std::vector<Entry>& run);
+    bool remake(SdlRenderer& renderer, const std::vector<Entry>& run, const OutputState& output);
 
     RefPtr<Texture> picture_;
     std::vector<LayerState> layers_;
-    std::vector<LayerState> now_;  // this frame's, kept to spare an allocation
-    OutputState output_;
+    std::vector<LayerState> now_;      // this frame's, kept to spare an allocation
+    std::vector<LayerState> pending_;  // last frame's, when it differed from the picture's
+    OutputState output_, pendingOutput_;
     Rect area_;  // whole pixels of the output the picture holds
     bool opaque_ = false;
     const void* noTargets_ = nullptr;  // a renderer that could not make the picture: not retried

@@ -34,11 +34,6 @@ QuadTexels tileTexels(float x, float y, float w, float h, uint32_t flags) {
     return t;
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
-           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
-}
-
 uint64_t nextTilesStamp() {
     static uint64_t stamp = 0;
     return ++stamp;
@@ -202,25 +197,25 @@ bool TileMap::initWithMap(const TmxMap& map) {
     mapSize_ = Size(float(map.width), float(map.height));
     tileSize_ = Size(float(map.tileWidth), float(map.tileHeight));
     setContentSize(Size(mapSize_.width * tileSize_.width, mapSize_.height * tileSize_.height));
-    source_ = std::make_shared<TileSource>();
-    source_->mapWidth = map.width;
-    source_->mapHeight = map.height;
-    source_->tileWidth = map.tileWidth;
-    source_->tileHeight = map.tileHeight;
-    source_->tilesets = map.tilesets;
+    auto source = std::make_shared<TileSource>();
+    source->mapWidth = map.width;
+    source->mapHeight = map.height;
+    source->tileWidth = map.tileWidth;
+    source->tileHeight = map.tileHeight;
+    source->tilesets = map.tilesets;
     for (const TmxTileset& ts : map.tilesets) {
         Texture* texture = TextureCache::instance().addImage(ts.imagePath);
         if (texture) {
             texture->setFilter(TextureFilter::Nearest);  // tiles stay sharp when zoomed
         }
-        source_->textures.push_back(texture);
+        source->textures.push_back(texture);
     }
     int z = 0;
     for (const TmxLayer& layerData : map.layers) {
         auto* layer = new TileMapLayer();
         layer->autorelease();
         layer->data_ = layerData;
-        layer->source_ = source_;
+        layer->source_ = source;
         layer->setName(layerData.name);
         layer->setVisible(layerData.visible);
         layer->setOpacity(uint8_t(std::lround(std::clamp(layerData.opacity, 0.0f, 1.0f) * 255)));
@@ -271,14 +266,14 @@ void TileMap::visit(Renderer& renderer, const AffineTransform& parentWorld) {
             layer ? world * layer->getNodeToParentTransform() : AffineTransform();
         const bool overFiller =
             layer && filler && layer->isCellShaped() && run[*filler].world == layerWorld &&
-            holds(run[*filler].layer->getTilesBounds(), layer->getTilesBounds());
+            run[*filler].layer->getTilesBounds().containsRect(layer->getTilesBounds());
         if (!layer || !layer->getChildren().empty() || !(layer->isExactInPicture() || overFiller)) {
             drawRun();
             child->visit(renderer, world);
             continue;
         }
-        run.push_back({layer, layerWorld, layer->fillsEveryCell()});
-        if (!filler && run.back().fills) {
+        run.push_back({layer, layerWorld});
+        if (!filler && layer->fillsEveryCell()) {
             filler = run.size() - 1;
         }
     }

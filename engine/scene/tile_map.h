@@ -100,7 +100,6 @@ class TileMap : public Node {
     Size mapSize_;
     Size tileSize_;
     std::vector<TileMapLayer*> layers_;  // children, file order
-    std::shared_ptr<TileSource> source_;
     bool layerCacheEnabled_ = true;
     std::vector<TileLayerCache> caches_;  // one per run, in drawing order
 };

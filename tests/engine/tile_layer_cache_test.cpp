@@ -206,4 +206,38 @@ TEST_F(TileLayerCacheTest, SetTileGIDChangesTheIdAndLeavesCellsOutsideAlone) {
     EXPECT_EQ(layer->getTileGIDAt(1, 0), kGround);
 }
 
+// A map scrolling to the next screen moves every frame: its tiles are drawn as they are, the
+// same pixels without a picture made for one frame only, and the picture comes back once the
+// map stands still.
+TEST_F(TileLayerCacheTest, AMapMovingEveryFrameDrawsItsTilesUntilItStops) {
+    auto ground = [](int, int) { return kGround; };
+    auto glass = [](int x, int) { return x % 2 ? kGlass : 0u; };
+    std::ofstream(asset("cached.tmx")) << mapText({{ground, 1}, {glass, 1}});
+    engine::Node* root = engine::Node::create();
+    engine::TileMap* map = engine::TileMap::create("cached.tmx");
+    ASSERT_NE(map, nullptr);
+    root->addChild(map);
+    auto frame = [&](bool cached) {
+        map->setLayerCacheEnabled(cached);
+        engine::PixelImage image = renderer_->drawNode(root);
+        return std::pair{image, renderer_->renderer().drawCalls()};
+    };
+    frame(true);  // the first picture, made at once
+    const int pictureDraws = frame(true).second;
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        map->setPosition(float(-7 * step), 20);
+        const auto [live, liveDraws] = frame(false);
+        const auto [moving, movingDraws] = frame(true);
+        EXPECT_TRUE(moving.rgba == live.rgba);
+        EXPECT_EQ(movingDraws, liveDraws);
+    }
+    const auto [live, liveDraws] = frame(false);
+    EXPECT_TRUE(frame(true).first.rgba == live.rgba);  // held still: the picture is made
+    const auto [kept, keptDraws] = frame(true);
+    EXPECT_TRUE(kept.rgba == live.rgba);
+    EXPECT_EQ(keptDraws, pictureDraws);
+    EXPECT_LT(keptDraws, liveDraws);
+}
+
 }  // namespace
