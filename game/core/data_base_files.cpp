@@ -13,6 +13,7 @@
 #include "engine/platform/log.h"
 #include "game/core/data_base.h"
 #include "game/core/file_replace.h"
+#include "game/core/scrambled_copy.h"
 
 namespace game {
 
@@ -270,14 +271,23 @@ bool DataBase::encodeGlobalDb() {
         return false;
     }
     settleJournal(tmpPath(kGlobal));
-    switch (scramble(tmpPath(kGlobal), savePath(kGlobal))) {
+    const std::string plain = tmpPath(kGlobal), scrambled = savePath(kGlobal);
+    // A connection that only read leaves the copy as it was: no rewrite of the whole file.
+    if (ScrambledCopy::current(plain, scrambled)) {
+        return true;
+    }
+    switch (scramble(plain, scrambled)) {
         case Scramble::kWriteFailed:
+            ScrambledCopy::forget();
             return false;
         case Scramble::kNoSource:
+            ScrambledCopy::forget();
+            break;
         case Scramble::kWritten:
+            ScrambledCopy::written(plain, scrambled);
             break;
     }
-    return exists(savePath(kGlobal));
+    return exists(scrambled);
 }
 
 int DataBase::removeDir(const std::string& path) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,46 @@ TEST_F(DataBaseConnection, ASecondOpenWarnsAndStillWorks) {
     EXPECT_EQ(lines,
               (std::vector<std::string>{"_____WARNING_____ DataBase is Open!!!!!!!!",
                                         "_____WARNING_____ Global DataBase is Open!!!!!!!!"}));
+}
+
+// Closing the global database rewrites its scrambled copy only when the connection changed it
+// (rows or schema) or something else replaced the copy; a close that only read leaves it.
+TEST_F(DataBaseConnection, TheScrambledGlobalCopyIsRewrittenOnlyForAChange) {
+    const std::string copy = save("gl");
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(copy.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    auto use = [](const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(DataBase::openGlobalDb(&db), 1);
+        ASSERT_EQ(DataBase::execGlobalSql(&db, sql), 1) << sql;
+        DataBase::closeGlobalDb(&db, &stmt);
+    };
+    use("INSERT INTO table_mail (post_date, message, data_type, data_qty) VALUES ('d', 'm', "
+        "'dure', 1)");
+    const ino_t written = inode();
+    use("SELECT count(*) FROM table_mail");
+    EXPECT_EQ(inode(), written) << "a read rewrote it";
+    EXPECT_TRUE(DataBase::encodeGlobalDb());
+    EXPECT_EQ(inode(), written) << "asking again rewrote it";
+
+    use("CREATE TABLE table_extra (x)");
+    const ino_t afterSchema = inode();
+    EXPECT_NE(afterSchema, written) << "a schema change was not written";
+    use("DELETE FROM table_mail");
+    const ino_t afterDelete = inode();
+    EXPECT_NE(afterDelete, afterSchema) << "a row change was not written";
+
+    // Another file in its place (an old copy, say) is replaced by what the plain file holds.
+    const std::string other = copy + ".other";
+    std::filesystem::copy_file(copy, other);
+    std::filesystem::rename(other, copy);
+    const ino_t replaced = inode();
+    use("SELECT count(*) FROM table_mail");
+    EXPECT_NE(inode(), replaced) << "a copy put in its place was kept";
 }
 
 TEST_F(DataBaseConnection, ResetStmtFinalizesAndClears) {
