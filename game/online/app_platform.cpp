@@ -112,18 +112,9 @@ void AppPlatform::gameEndJni() {
 void AppPlatform::MovieAdClose() {
     engine::log(engine::kLogDebug, kTag, "gwad MovieAdClose");
     engine::showMessageBox("获得2个dure，切换场景后会自动获得。", "感谢观看");
-    GameApplication* app = GameApplication::getInstance();
-    if (app == nullptr) {
-        return;
+    if (GameApplication::getInstance() != nullptr) {
+        PremiumDelivery::creditRunningGame(kMovieAdReward, "感谢观看");
     }
-    if (app->const_game_set.game_no == 0) {
-        // No game is loaded: saving now would write a fresh game over the latest one. The
-        // reward waits as gift mail for the game that receives it.
-        engine::log(engine::kLogInfo, kTag, "no game loaded: the video reward waits as mail");
-        PremiumDelivery::keepAsMail(kMovieAdReward, "感谢观看");
-        return;
-    }
-    PremiumDelivery::creditRunningGame(kMovieAdReward, "感谢观看");
 }
 
 }  // namespace game

@@ -90,11 +90,14 @@ std::optional<bool> slotHolds(int n, const std::string& receipt) {
     if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM table_mail_receipt WHERE receipt = ?1", -1,
-                               &stmt, nullptr) == SQLITE_OK &&
-            bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
-            holds = sqlite3_column_int(stmt, 0) > 0;
+                               &stmt, nullptr) == SQLITE_OK) {
+            // A file that cannot be read through stays undecided: it may hold the receipt.
+            if (bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
+                holds = sqlite3_column_int(stmt, 0) > 0;
+            }
         } else if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt,
-                                      nullptr) == SQLITE_OK) {
+                                      nullptr) == SQLITE_OK &&
+                   sqlite3_step(stmt) == SQLITE_ROW) {
             holds = false;  // a readable save from before receipts were kept
         }
         sqlite3_finalize(stmt);
@@ -169,7 +172,10 @@ bool GiftReceipt::receive(const std::vector<int>& nos) {
     }
     game.mail_receipts.push_back(receipt);
     if (CommonFunction::saveGame()) {
-        if (!finish(receipt)) {
+        if (finish(receipt)) {
+            // Settled for good: the next save need not carry it (nothing asks for it again).
+            game.mail_receipts.pop_back();
+        } else {
             engine::log(engine::kLogWarn, kTag, "received rows are dropped at the next start-up");
         }
         return true;

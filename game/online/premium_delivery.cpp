@@ -140,6 +140,11 @@ PremiumDelivery::Result PremiumDelivery::keepAsMail(int quantity, const std::str
 
 PremiumDelivery::Result PremiumDelivery::creditRunningGame(int quantity,
                                                            const std::string& message) {
+    if (GameApplication::getInstance()->const_game_set.game_no == 0) {
+        // No game is loaded: saving now would write a fresh game over the latest one.
+        engine::log(engine::kLogInfo, kTag, "no game loaded: the currency waits as mail");
+        return keepAsMail(quantity, message);
+    }
     const Delivery d = newDelivery(quantity, message);
     const int64_t no = d.token.empty() ? 0 : storeMail(d);
     if (no == 0 || no > INT32_MAX) {

@@ -20,7 +20,8 @@ class PremiumDelivery {
         kPending,  // waiting in the pending file (or, failing even that, in memory)
     };
 
-    // Into the running game and saved when possible, else kept as a mail.
+    // Into the running game and saved when possible, else kept as a mail (so too when no
+    // game is loaded).
     static Result creditRunningGame(int quantity, const std::string& message);
     // Kept as a gift mail for whichever game receives it.
     static Result keepAsMail(int quantity, const std::string& message);
