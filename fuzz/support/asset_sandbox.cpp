@@ -1,9 +1,5 @@
 #include "fuzz/support/asset_sandbox.h"
 
-#include <stdlib.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 

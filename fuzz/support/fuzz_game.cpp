@@ -1,13 +1,9 @@
 #include "fuzz/support/fuzz_game.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
-#include "build_config.h"
 #include "engine/director/director.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/http_client.h"
