@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -186,6 +187,39 @@ TEST_F(GiftReceive, RowsSetAsideByAKilledCloseThatNoSaveHoldsComeBackUnderTheirN
     EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
     continueGame(1);
     EXPECT_EQ(game().money, 10);
+}
+
+// A slot whose receipts cannot be read through (a damaged page) may hold them: the rows set
+// aside for it wait, neither dropped nor put back to be received a second time.
+TEST_F(GiftReceive, RowsSetAsideForASlotThatCannotBeReadWait) {
+    execGlobal(
+        "INSERT INTO table_mail_claim SELECT "
+        "'cut', 1, no, post_date, message, data_type, data_qty FROM table_mail WHERE no = 2; "
+        "DELETE FROM table_mail WHERE no = 2");
+    // The slot's receipt table gets a page of garbage; its schema still reads.
+    const std::string slot = path(".save/1"), plain = path("slot_plain");
+    ASSERT_TRUE(game::DataBase::xorEncodeFile(slot, plain));
+    // The table's pages and its index's.
+    const Rows roots = host.queryDatabase(
+        "slot_plain",
+        "SELECT rootpage, page_size FROM sqlite_master, pragma_page_size WHERE tbl_name = "
+        "'table_mail_receipt'",
+        false);
+    ASSERT_FALSE(roots.empty());
+    {
+        std::fstream file(plain, std::ios::in | std::ios::out | std::ios::binary);
+        for (const auto& row : roots) {
+            const int root = std::stoi(row[0]), page = std::stoi(row[1]);
+            file.seekp(std::streamoff(root - 1) * page);
+            const std::string garbage(size_t(page), '\xff');
+            file.write(garbage.data(), std::streamsize(garbage.size()));
+        }
+    }
+    ASSERT_TRUE(game::DataBase::xorEncodeFile(plain, slot));
+    host.relaunch(kLaunch + 600);
+    EXPECT_EQ(host.queryDatabase(".save/gl", "SELECT receipt, no FROM table_mail_claim", true),
+              (Rows{{"cut", "2"}}));
+    EXPECT_EQ(host.queryDatabase(".save/gl", "SELECT no FROM table_mail", true), (Rows{{"1"}}));
 }
 
 }  // namespace
