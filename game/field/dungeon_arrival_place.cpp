@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -32,19 +33,15 @@ engine::TileMap* Dungeon::openArrivalMap() {
         {first_place::kMapType, first_place::kMapName,
          engine::Vec2(float(first_place::kX), float(first_place::kY))},
     };
-    for (const Place& place : places) {
-        mapFile_.clear();
-        mapBgm_.clear();
-        encount_ = 0;
-        enemyGroups_.clear();
-        battleStaging_ = -1;
+    for (size_t i = 0; i < std::size(places); ++i) {
+        const Place& place = places[i];
         readMapRow(place.name);
         engine::TileMap* map =
             mapFile_.empty() ? nullptr : engine::TileMap::create("maps/" + mapFile_);
         if (map == nullptr || !holdsTile(*map, place.tile)) {
             continue;
         }
-        if (&place != &places[0]) {
+        if (i > 0) {
             // A damaged save or script: the rest of the game is kept, only the place changes.
             engine::logf(engine::kLogWarn, "Dungeon",
                          "the place \"%s\" (%d, %d) is on no map; the hero goes to \"%s\" (%d, %d)",

@@ -169,6 +169,12 @@ void Dungeon::buildBands() {
 }
 
 void Dungeon::readMapRow(const std::string& mapName) {
+    // A map without a row, or a row without a value, leaves nothing of the map read before.
+    mapFile_.clear();
+    mapBgm_.clear();
+    encount_ = 0;
+    enemyGroups_.clear();
+    battleStaging_ = -1;
     MasterConnection connection;
     if (!connection.isOpen() ||
         !connection.prepare("SELECT map_name, map_file, map_bgm, encount, enemy_groups, "

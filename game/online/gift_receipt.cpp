@@ -23,41 +23,31 @@ namespace {
 
 constexpr const char* kTag = "GiftReceipt";
 
-int64_t countClaimed(sqlite3** db, const std::string& receipt) {
-    sqlite3_stmt* stmt = nullptr;
-    int64_t n = -1;
-    if (DataBase::runGlobalSql(db, &stmt,
-                               "SELECT count(*) FROM table_mail_claim WHERE receipt = ?1") == 1 &&
-        bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
-        n = sqlite3_column_int64(stmt, 0);
-    }
-    DataBase::resetStmt(&stmt);
-    return n;
-}
-
 bool claim(const std::string& receipt, int slot, const std::vector<int>& nos) {
     return changeGlobalDb([&](sqlite3** db) {
         for (const int no : nos) {
             const std::vector<SqlValue> keys{receipt, std::int64_t{slot}, std::int64_t{no}};
+            // Every received mail must still be there, each once.
             if (DataBase::execSql(db,
                                   "INSERT INTO table_mail_claim SELECT ?1, ?2, no, post_date, "
                                   "message, data_type, data_qty FROM table_mail WHERE no = ?3",
                                   keys) != 1 ||
+                sqlite3_changes(*db) != 1 ||
                 DataBase::execSql(db, "DELETE FROM table_mail WHERE no = ?1", {std::int64_t{no}}) !=
                     1) {
                 return false;
             }
         }
-        // Every received mail must still have been there.
-        return countClaimed(db, receipt) == static_cast<int64_t>(nos.size());
+        return true;
     });
 }
 
+bool dropClaim(sqlite3** db, const std::string& receipt) {
+    return DataBase::execSql(db, "DELETE FROM table_mail_claim WHERE receipt = ?1", {receipt}) == 1;
+}
+
 bool finish(const std::string& receipt) {
-    return changeGlobalDb([&](sqlite3** db) {
-        return DataBase::execSql(db, "DELETE FROM table_mail_claim WHERE receipt = ?1",
-                                 {receipt}) == 1;
-    });
+    return changeGlobalDb([&](sqlite3** db) { return dropClaim(db, receipt); });
 }
 
 // The rows back where they were, under their old numbers unless a new mail took one.
@@ -70,8 +60,7 @@ bool undo(const std::string& receipt) {
                    "THEN NULL ELSE c.no END, post_date, message, data_type, data_qty FROM "
                    "table_mail_claim c WHERE receipt = ?1 ORDER BY c.no",
                    {receipt}) == 1 &&
-               DataBase::execSql(db, "DELETE FROM table_mail_claim WHERE receipt = ?1",
-                                 {receipt}) == 1;
+               dropClaim(db, receipt);
     });
 }
 
