@@ -285,8 +285,7 @@ PixelImage SdlRenderer::readPixels() {
     return image;
 }
 
-bool SdlRenderer::corners(const AffineTransform& world, const Rect& rect, Vec2 p[4]) const {
-    const AffineTransform m = designToPixel() * world;
+bool SdlRenderer::corners(const AffineTransform& m, const Rect& rect, Vec2 p[4]) {
     float x0 = rect.origin.x, y0 = rect.origin.y;
     float x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
     const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -300,12 +299,12 @@ bool SdlRenderer::corners(const AffineTransform& world, const Rect& rect, Vec2 p
 
 void SdlRenderer::quad(const Texture* source, SDL_Texture* texture, const AffineTransform& world,
                        const Rect& rect, const Color4B colors[4], const Vec2 uv[4]) {
+    const AffineTransform m = designToPixel() * world;
     Vec2 p[4];
-    if (!renderer_ || !corners(world, rect, p)) {
+    if (!renderer_ || !corners(m, rect, p)) {
         return;
     }
     ++drawCalls_;
-    const AffineTransform m = designToPixel() * world;
     bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
     if (uniform && m.b == 0 && m.c == 0 && blit(source, texture, p, colors[0], uv)) {
         return;
@@ -327,7 +326,7 @@ bool SdlRenderer::turnedFan(const AffineTransform& world, const Texture& texture
                             const QuadTexels& texels, const Color4B& color, SDL_Vertex* fan) const {
     const AffineTransform m = designToPixel() * world;
     Vec2 p[4];
-    if (!renderer_ || (m.b == 0 && m.c == 0) || !corners(world, rect, p)) {
+    if (!renderer_ || (m.b == 0 && m.c == 0) || !corners(m, rect, p)) {
         return false;
     }
     Vec2 uv[4];
@@ -349,7 +348,7 @@ bool SdlRenderer::oneToOneCopy(const AffineTransform& world, const Texture& text
                                const Rect& rect, const QuadTexels& texels, PixelCopy& copy) const {
     const AffineTransform m = designToPixel() * world;
     Vec2 p[4];
-    if (!renderer_ || m.b != 0 || m.c != 0 || !corners(world, rect, p)) {
+    if (!renderer_ || m.b != 0 || m.c != 0 || !corners(m, rect, p)) {
         return false;
     }
     Vec2 uv[4];
@@ -368,9 +367,9 @@ bool SdlRenderer::oneToOneCopy(const AffineTransform& world, const Texture& text
 
 bool SdlRenderer::blit(const Texture* source, SDL_Texture* texture, const Vec2 p[4],
                        const Color4B& color, const Vec2 uv[4]) {
-    SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
-                  std::fabs(p[2].y - p[0].y)};
     if (!texture) {
+        const SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y),
+                            std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
         // An opaque fill needs no blending, which is far cheaper in the software renderer.
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         if (color.a == 255) {
@@ -382,10 +381,10 @@ bool SdlRenderer::blit(const Texture* source, SDL_Texture* texture, const Vec2 p
         }
         return true;
     }
-    int tw = 0, th = 0, flip = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int flip = 0;
     SDL_Rect src;
-    if (!copyRects(p, uv, tw, th, src, dst, flip)) {
+    SDL_FRect dst;
+    if (!copyRects(p, uv, source->getPixelsWide(), source->getPixelsHigh(), src, dst, flip)) {
         return false;
     }
     // Opaque pictures at full opacity are plain copies; the mode only changes with a fade.

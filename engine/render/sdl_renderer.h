@@ -110,9 +110,9 @@ class SdlRenderer : public Renderer {
     };
     Output& output() { return outputs_.back(); }
     void applyClip();
-    // The corners of local rectangle `rect` mapped by `world` in output pixels; false when
-    // they enclose no area.
-    bool corners(const AffineTransform& world, const Rect& rect, Vec2 p[4]) const;
+    // The corners of local rectangle `rect` mapped by `toPixel` (design-to-pixel times the
+    // world transform) in output pixels; false when they enclose no area.
+    static bool corners(const AffineTransform& toPixel, const Rect& rect, Vec2 p[4]);
     void copy(Texture& source, const SDL_Rect& src, const Vec2& at, bool opaque);
     void rasterise(SDL_Texture* texture, const SDL_Vertex* fan);
     // `source` is the picture of `texture`, null for a fill.
