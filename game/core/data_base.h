@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ class DataBase {
     // Runs the statements in one transaction, each with its own bound values; on the first
     // failure the transaction is rolled back and 0 is returned.
     static int execBatch(sqlite3** db, const std::vector<SqlStatement>& statements);
+    // Runs body in one transaction on db: committed when it returns true, else rolled back.
+    static bool inTransaction(sqlite3** db, const std::function<bool()>& body);
     static int resetStmt(sqlite3_stmt** stmt);
     // Keeps the connection for the next openDb while nothing else touches its files.
     static int closeDb(sqlite3** db, sqlite3_stmt** stmt);

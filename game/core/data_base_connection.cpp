@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/clock.h"
@@ -172,21 +173,26 @@ int DataBase::execBatch(sqlite3** db, const std::vector<SqlStatement>& statement
     if (statements.size() == 1) {
         return execSql(db, statements.front().sql, statements.front().params);
     }
+    return inTransaction(db,
+                         [&] {
+                             return std::all_of(
+                                 statements.begin(), statements.end(),
+                                 [&](const auto& s) { return execSql(db, s.sql, s.params) == 1; });
+                         })
+               ? 1
+               : 0;
+}
+
+bool DataBase::inTransaction(sqlite3** db, const std::function<bool()>& body) {
     // Prepared like the statements, so a connection kept open parses them once.
-    if (execSql(db, "BEGIN TRANSACTION", {}) != 1) {
-        return 0;
+    if (*db == nullptr || execSql(db, "BEGIN TRANSACTION", {}) != 1) {
+        return false;
     }
-    for (const SqlStatement& statement : statements) {
-        if (execSql(db, statement.sql, statement.params) != 1) {
-            rollBackOpenTransaction(*db);
-            return 0;
-        }
-    }
-    if (execSql(db, "COMMIT", {}) != 1) {
+    if (!body() || execSql(db, "COMMIT", {}) != 1) {
         rollBackOpenTransaction(*db);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 int DataBase::resetStmt(sqlite3_stmt** stmt) {

@@ -15,12 +15,7 @@ bool changeGlobalDb(Body body) {
     if (DataBase::openGlobalDb(&db) != 1) {
         return false;
     }
-    bool done = DataBase::execSql(&db, "BEGIN TRANSACTION; ") == 1;
-    done = done && body(&db);
-    done = done && DataBase::execSql(&db, "COMMIT; ") == 1;
-    if (!done && !sqlite3_get_autocommit(db)) {
-        DataBase::execSql(&db, "ROLLBACK; ");
-    }
+    const bool done = DataBase::inTransaction(&db, [&] { return body(&db); });
     DataBase::closeGlobalDb(&db, &stmt);
     // The close scrambled it already; asking again tells whether that write worked.
     return done && DataBase::encodeGlobalDb();

@@ -43,6 +43,8 @@ class MailWindow : public engine::Layer,
     static constexpr int kTagRowAmount = 9;
 
     static constexpr int kMaxAmount = 999999999;
+    // `current` with a received `amount` added, kept within 0 and kMaxAmount.
+    static int credited(int current, int amount);
 
     // `parent` is the node that opens the window (the field scene); the caller adds it.
     static MailWindow* create(engine::Node* parent);

@@ -20,11 +20,6 @@ namespace {
 constexpr float kOkBarHeight = 44.0f;
 constexpr float kOkBarOpen = 0.07f;
 
-int credited(int current, int amount) {
-    const std::int64_t sum = std::int64_t{current} + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, MailWindow::kMaxAmount));
-}
-
 // The result window's lines, lower first.
 std::vector<std::string> resultLines(int money, int premium) {
     const std::string moneyText = CommonFunction::convertItoEm(money) + "Ｇ";
@@ -40,6 +35,11 @@ std::vector<std::string> resultLines(int money, int premium) {
 }
 
 }  // namespace
+
+int MailWindow::credited(int current, int amount) {
+    const std::int64_t sum = std::int64_t{current} + amount;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxAmount));
+}
 
 void MailWindow::popUpConfirmWindow(int money, int premium) {
     CommonFunction::playEffect("decision.m4a");

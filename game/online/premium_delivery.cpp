@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "game/core/game_application.h"
 #include "game/online/gift_receipt.h"
 #include "game/online/global_transaction.h"
+#include "game/online/mail_window.h"
 #include "game/online/system_random.h"
 
 namespace game {
@@ -24,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTag = "PremiumDelivery";
-constexpr int kMaxPremium = 999999999;
 
 struct Delivery {
     std::string token;
@@ -152,8 +151,7 @@ PremiumDelivery::Result PremiumDelivery::creditRunningGame(int quantity,
     }
     int& premium = GameApplication::getInstance()->current_game_set.rare_money;
     const int before = premium;
-    premium = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{premium} + quantity, 0, kMaxPremium));
+    premium = MailWindow::credited(premium, quantity);
     if (GiftReceipt::receive({static_cast<int>(no)})) {
         return Result::kSaved;
     }
