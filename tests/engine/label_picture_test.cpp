@@ -2,8 +2,6 @@
 // from copying glyph by glyph by blend rounding only, and must follow every change.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/label.h"
 #include "kept_picture_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -21,24 +20,6 @@ using engine::Label;
 
 // The most a channel may differ from glyph-by-glyph copies: each copy rounds its own blend.
 constexpr int kRounding = 3;
-
-// The largest difference in any channel.
-int mostApart(const engine::PixelImage& a, const engine::PixelImage& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) {
-        most = std::max(most, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
-    }
-    return most;
-}
-
-// Pixels that are not as in `bare`.
-int drawn(const engine::PixelImage& image, const engine::PixelImage& bare) {
-    int n = 0;
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        n += std::equal(&image.rgba[i], &image.rgba[i + 4], &bare.rgba[i]) ? 0 : 1;
-    }
-    return n;
-}
 
 using LabelPictureTest = render_test::KeptPictureTest;
 
@@ -114,13 +95,14 @@ TEST_F(LabelPictureTest, PictureDiffersFromGlyphCopiesByRoundingOnly) {
             engine::Scene* scene = sceneWith(label, backdrop);
             const auto [bare, backdropDraws] = frameWithout(label, scene, clear);
             const engine::PixelImage copies = frame(scene, false, clear);
-            EXPECT_GT(drawn(copies, bare), 50);  // the letters show
+            EXPECT_GT(testing_support::pixelsDiffering(copies, bare), 50);  // the letters show
             // The first frame copies the glyphs; once the label held still, the picture.
             EXPECT_TRUE(frame(scene, true, clear).rgba == copies.rgba);
             const engine::PixelImage picture = frame(scene, true, clear);
             EXPECT_EQ(draws(), backdropDraws + 1);
-            EXPECT_GT(drawn(picture, bare), 50);
-            EXPECT_LE(mostApart(picture, copies), c.exact ? 0 : kRounding);
+            EXPECT_GT(testing_support::pixelsDiffering(picture, bare), 50);
+            EXPECT_LE(testing_support::largestChannelDifference(picture, copies),
+                      c.exact ? 0 : kRounding);
             EXPECT_TRUE(frame(scene, true, clear).rgba == picture.rgba);
         }
     }
@@ -164,7 +146,7 @@ TEST_F(LabelPictureTest, PictureIsMadeAgainWhenWhatItShowsChanges) {
         }
         before = frame(scene, true, clear);
         EXPECT_EQ(draws(), backdropDraws + 1);
-        EXPECT_LE(mostApart(before, copies), kRounding);
+        EXPECT_LE(testing_support::largestChannelDifference(before, copies), kRounding);
     }
 }
 

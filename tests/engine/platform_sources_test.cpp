@@ -39,7 +39,8 @@ TEST(RandomSource, SeededSourcesRepeatAndSequencesCycle) {
 TEST(Log, SinkReceivesFormattedLines) {
     std::vector<std::string> lines;
     engine::setLogSink([&](int priority, std::string_view tag, std::string_view text) {
-        lines.push_back(std::to_string(priority) + "|" + std::string(tag) + "|" + std::string(text));
+        lines.push_back(std::to_string(priority) + "|" + std::string(tag) + "|" +
+                        std::string(text));
     });
     engine::logf(engine::kLogDebug, "main", "value %d of %s", 3, "x");
     engine::setLogSink(nullptr);

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/tile_map.h"
 #include "render_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -81,25 +82,11 @@ class TileLayerCacheTest : public render_test::RenderTest {
         const engine::PixelImage made = renderer_->drawNode(root);
         const engine::PixelImage kept = renderer_->drawNode(root);
         const int keptDraws = renderer_->renderer().drawCalls();
-        expectSame(live, made, "frame that makes the pictures");
-        expectSame(live, kept, "frame that copies them");
+        EXPECT_TRUE(testing_support::samePixels(live, made)) << "frame that makes the pictures";
+        EXPECT_TRUE(testing_support::samePixels(live, kept)) << "frame that copies them";
         if (cacheShouldSpareDraws) {
             EXPECT_LT(keptDraws, liveDraws);
         }
-    }
-
-    static void expectSame(const engine::PixelImage& want, const engine::PixelImage& got,
-                           const char* what) {
-        ASSERT_EQ(want.width, got.width);
-        ASSERT_EQ(want.height, got.height);
-        size_t differing = 0, first = 0;
-        for (size_t i = 0; i < want.rgba.size(); i += 4) {
-            if (std::memcmp(&want.rgba[i], &got.rgba[i], 4) != 0 && differing++ == 0) {
-                first = i / 4;
-            }
-        }
-        EXPECT_EQ(differing, 0u) << what << ": first at x " << first % size_t(want.width)
-                                 << ", row " << first / size_t(want.width);
     }
 };
 

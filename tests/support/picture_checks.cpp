@@ -188,4 +188,39 @@ int pixelsNear(const engine::PixelImage& picture, const engine::Rect& area, uint
     return showsLabels(picture, labels) << " in " << name;
 }
 
+int pixelsDiffering(const engine::PixelImage& a, const engine::PixelImage& b) {
+    const size_t bytes = std::min(a.rgba.size(), b.rgba.size());
+    int n = 0;
+    for (size_t i = 0; i < bytes; i += 4) {
+        n += std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]) ? 0 : 1;
+    }
+    return n;
+}
+
+int largestChannelDifference(const engine::PixelImage& a, const engine::PixelImage& b) {
+    const size_t bytes = std::min(a.rgba.size(), b.rgba.size());
+    int most = 0;
+    for (size_t i = 0; i < bytes; ++i) {
+        most = std::max(most, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+    }
+    return most;
+}
+
+::testing::AssertionResult samePixels(const engine::PixelImage& want,
+                                      const engine::PixelImage& got) {
+    if (want.width != got.width || want.height != got.height) {
+        return ::testing::AssertionFailure() << got.width << " x " << got.height << ", not "
+                                             << want.width << " x " << want.height;
+    }
+    for (size_t i = 0; i < want.rgba.size(); i += 4) {
+        if (!std::equal(&want.rgba[i], &want.rgba[i] + 4, &got.rgba[i])) {
+            const size_t first = i / 4;
+            return ::testing::AssertionFailure()
+                   << pixelsDiffering(want, got) << " pixels differ, the first at x "
+                   << first % size_t(want.width) << ", row " << first / size_t(want.width);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

@@ -56,6 +56,14 @@ int pixelsNear(const engine::PixelImage& picture, const engine::Rect& area, uint
 ::testing::AssertionResult showsLabels(const engine::PixelImage& picture,
                                        std::initializer_list<const char*> texts);
 
+// Two pictures of one size, pixel by pixel (all four channels): how many pixels differ, and
+// the largest difference in any channel.
+int pixelsDiffering(const engine::PixelImage& a, const engine::PixelImage& b);
+int largestChannelDifference(const engine::PixelImage& a, const engine::PixelImage& b);
+// The same size and every pixel alike; the failure counts the others and gives the first.
+::testing::AssertionResult samePixels(const engine::PixelImage& want,
+                                      const engine::PixelImage& got);
+
 class TestHost;
 
 // Takes a screenshot, keeps it as `name` (TestHost::keepPicture) and checks that it shows
