@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_setup.h"
 #include "bench/reference_time.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
@@ -100,7 +101,7 @@ BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
 void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures) {
     fs::path dir = makeAssets();
     engine::FileUtils::instance().setAssetRoot(dir.string());
-    engine::FontCache::instance().setFallbackFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    engine::FontCache::instance().setFallbackFont(bench::kFallbackFont);
     engine::OffscreenRenderer offscreen(320, 480);
     offscreen.renderer().setKeptPictures(pictures);
     engine::Scene* scene = engine::Scene::create();

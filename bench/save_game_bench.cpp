@@ -2,9 +2,7 @@
 // transaction that writes the same rows into the same working save.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "bench/sql_exec.h"
+#include "bench/bench_setup.h"
 #include "engine/platform/file_utils.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
@@ -55,8 +53,7 @@ std::string masterRows() {
 class SavedGame {
   public:
     SavedGame() {
-        char pattern[] = "/tmp/crownband_bench_XXXXXX";
-        root_ = ::mkdtemp(pattern);
+        root_ = bench::makeTempDir("crownband_bench");
         fs::create_directories(root_ + "/assets/image");
         const std::string plain = root_ + "/master";
         sqlite3* db = nullptr;
@@ -64,8 +61,7 @@ class SavedGame {
         const fs::path schemaPath = fs::path(CROWNBAND_SOURCE_DIR) / "content/db/schema.sql";
         std::ifstream schema(schemaPath);
         if (!schema) {
-            std::fprintf(stderr, "cannot read %s\n", schemaPath.c_str());
-            std::abort();
+            bench::setUpFailed("cannot read " + schemaPath.string());
         }
         exec(db, std::string(std::istreambuf_iterator<char>(schema), {}));
         exec(db, masterRows());

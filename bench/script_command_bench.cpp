@@ -6,15 +6,14 @@
 // with one tap, and its first frames of typing.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/bench_setup.h"
 #include "bench/reference_time.h"
-#include "bench/sql_exec.h"
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
@@ -50,15 +49,13 @@ using bench::exec;
 class Field {
   public:
     Field() {
-        char pattern[] = "/tmp/crownband_script_bench_XXXXXX";
-        writable_ = std::string(::mkdtemp(pattern)) + "/";
+        writable_ = bench::makeTempDir("crownband_script_bench") + "/";
         engine::Director::getInstance().reset();
         auto& files = engine::FileUtils::instance();
         files.setAssetRoot(CROWNBAND_TEST_ASSETS);
         files.setSearchPaths({});
         files.setWritablePath(writable_);
-        engine::FontCache::instance().setFallbackFont(
-            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+        engine::FontCache::instance().setFallbackFont(bench::kFallbackFont);
         renderer_ = std::make_unique<engine::OffscreenRenderer>(320, 480);
         crownband_library_loaded();
         game::heldApplication()->launch();
