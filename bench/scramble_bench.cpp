@@ -19,13 +19,14 @@ std::string_view key() {
 // separate buffers land is left to the allocator, and when their addresses share the low bits
 // the processor stalls each load behind the stores (64 KiB copied at 1.6 GB/s, not 35).
 struct Buffers {
-    explicit Buffers(size_t size) : size(size), storage(2 * size + 2048) {
+    static constexpr size_t kGap = 2048;
+    explicit Buffers(size_t size) : size(size), storage(2 * size + kGap) {
         for (size_t i = 0; i < size; ++i) {
             storage[i] = static_cast<std::uint8_t>(i * 131 + 7);
         }
     }
     std::span<const std::uint8_t> in() const { return {storage.data(), size}; }
-    std::span<std::uint8_t> out() { return {storage.data() + size + 2048, size}; }
+    std::span<std::uint8_t> out() { return {storage.data() + size + kGap, size}; }
 
     size_t size;
     std::vector<std::uint8_t> storage;

@@ -207,7 +207,8 @@ int DataBase::resetStmt(sqlite3_stmt** stmt) {
 
 int DataBase::closeDb(sqlite3** db, sqlite3_stmt** stmt) {
     resetStmt(stmt);
-    if (IdleConnection::keep(*db, workingFiles().master, workingFiles().save)) {
+    const WorkingFiles& files = workingFiles();
+    if (IdleConnection::keep(*db, files.master, files.save)) {
         *db = nullptr;
     } else if (*db != nullptr) {
         IdleConnection::dropStatements(*db);

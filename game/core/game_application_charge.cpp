@@ -27,11 +27,10 @@ Dungeon* runningDungeon() {
 
 void GameApplication::feedBackCharge(int quantity, bool inGame) {
     Dungeon* dungeon = inGame ? runningDungeon() : nullptr;
-    if (dungeon != nullptr && quantity <= 0) {
-        dungeon->feedBackNetShopWindow(quantity >= 0);
-        return;
-    }
     if (quantity <= 0) {
+        if (dungeon != nullptr) {
+            dungeon->feedBackNetShopWindow(quantity == 0);
+        }
         return;
     }
     using Result = PremiumDelivery::Result;

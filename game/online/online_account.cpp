@@ -81,9 +81,10 @@ bool OnlineAccount::store() {
         return false;
     }
     const bool stored =
-        DataBase::execBatch(&db, {{"INSERT OR REPLACE INTO table_user ( no, support_id, "
-                                   "support_pass, last_login_date ) VALUES ( 0, ?1, ?2, ?3 )",
-                                   {a.support_id, a.support_pass, a.last_login_date}}}) == 1;
+        DataBase::execSql(&db,
+                          "INSERT OR REPLACE INTO table_user ( no, support_id, support_pass, "
+                          "last_login_date ) VALUES ( 0, ?1, ?2, ?3 )",
+                          {a.support_id, a.support_pass, a.last_login_date}) == 1;
     DataBase::closeGlobalDb(&db, &stmt);
     return stored;
 }

@@ -178,20 +178,20 @@ TEST_F(LabelPictureTest, PictureHoldsOnlyWhatLandsOnTheFrame) {
     }
     engine::SdlRenderer& r = renderer_->renderer();
     const engine::AffineTransform world;
-    auto frame = [&](const std::function<void()>& draw) {
+    auto drawRun = [&](const std::function<void()>& draw) {
         r.beginFrame(Color4B(0, 0, 0, 255));
         draw();
         r.flush();
         return r.readPixels();
     };
-    const engine::PixelImage copies = frame([&] {
+    const engine::PixelImage copies = drawRun([&] {
         for (const auto& c : run) {
             r.drawTexture(world, *c.texture, c.rect, c.texels, c.color);
         }
     });
     engine::MergedCopies merged;
-    frame([&] { EXPECT_FALSE(merged.draw(r, world, run)); });  // new: left to the copies
-    const engine::PixelImage picture = frame([&] { EXPECT_TRUE(merged.draw(r, world, run)); });
+    drawRun([&] { EXPECT_FALSE(merged.draw(r, world, run)); });  // new: left to the copies
+    const engine::PixelImage picture = drawRun([&] { EXPECT_TRUE(merged.draw(r, world, run)); });
     ASSERT_NE(merged.picture(), nullptr);
     EXPECT_EQ(merged.picture()->getPixelsWide(), 320);
     EXPECT_EQ(merged.picture()->getPixelsHigh(), 22);

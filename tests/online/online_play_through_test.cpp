@@ -10,8 +10,6 @@
 namespace onlinetest {
 namespace {
 
-using mailtest::MailWindowTest;
-
 class OnlinePlayThrough : public OnlineTest {
   protected:
     // The badge's picture against the number drawn on its own.
@@ -93,12 +91,6 @@ TEST_F(OnlinePlayThrough, AccountOnTheFirstDayGiftsOnTheNextReceivedOnce) {
         EXPECT_EQ(line.text.find(pass), std::string::npos) << line.text;
     }
 }
-
-}  // namespace
-}  // namespace onlinetest
-
-namespace onlinetest {
-namespace {
 
 TEST_F(OnlineTest, ARefusedAccountIsAskedForAgainOnlyWhenTheGlobalDatabaseCanBeRead) {
     ASSERT_TRUE(waitForReplies());
