@@ -12,9 +12,9 @@
 
 #include "bench/bench_setup.h"
 #include "engine/platform/file_utils.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/fuzz_input.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 
 namespace {
 

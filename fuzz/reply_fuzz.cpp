@@ -3,7 +3,7 @@
 #include "engine/platform/http_request.h"
 #include "fuzz/support/fuzz_game.h"
 #include "fuzz/support/fuzz_input.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/online/server_connection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,7 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/png_writer.h"
-#include "game/core/entry_hook.h"
+#include "game/app/entry_hook.h"
 #include "game/online/server_connection.h"
 #include "host/asset_check.h"
 #include "host/command_line.h"

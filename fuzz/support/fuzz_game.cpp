@@ -11,8 +11,8 @@
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
 #include "fuzz/support/set_up.h"
+#include "game/app/game_application.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 #include "game/field/dungeon.h"
 #include "game/field/script_clock.h"
 

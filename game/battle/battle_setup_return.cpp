@@ -2,9 +2,9 @@
 
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
+#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
 #include "game/field/dungeon.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/director/director.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene.h"
+#include "game/core/app_platform.h"
 #include "game/core/common_function.h"
-#include "game/online/app_platform.h"
 
 namespace game {
 

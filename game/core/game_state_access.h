@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/scene/layer_color.h"
 #include "engine/ui/menu.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
+#include "game/core/field_buttons.h"
 #include "game/core/game_state_sql.h"
 #include "game/field/dungeon.h"
-#include "game/field/field_buttons.h"
 #include "game/field/story_party.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/actions/instant_actions.h"
+#include "game/core/app_platform.h"
 #include "game/core/common_function.h"
 #include "game/field/dungeon.h"
-#include "game/online/app_platform.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "game/core/common_function.h"
+#include "game/core/field_buttons.h"
 #include "game/core/scroll_page_view.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
-#include "game/field/field_buttons.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
 #include "game/core/rule_enums.h"
 #include "game/field/dungeon.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/platform/audio_engine.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
 #include "game/field/dungeon.h"
 
 namespace game {

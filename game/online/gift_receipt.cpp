@@ -10,10 +10,10 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/file_replace.h"
-#include "game/core/game_application.h"
 #include "game/online/global_transaction.h"
 #include "game/online/system_random.h"
 

@@ -5,8 +5,8 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "game/core/common_function.h"
+#include "game/core/field_buttons.h"
 #include "game/core/window.h"
-#include "game/field/field_buttons.h"
 
 namespace game {
 

@@ -13,9 +13,9 @@
 #include "engine/base/create.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 #include "game/online/online_account.h"
 
 namespace game {

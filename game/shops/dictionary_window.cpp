@@ -12,11 +12,11 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
+#include "game/core/field_buttons.h"
+#include "game/core/field_menu_windows.h"
 #include "game/core/window.h"
-#include "game/field/field_buttons.h"
-#include "game/field/field_menu_windows.h"
 
 namespace game {
 

@@ -12,13 +12,13 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
+#include "game/core/field_buttons.h"
 #include "game/core/game_config.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
-#include "game/field/field_buttons.h"
 #include "game/shops/friend_shop_window_parts.h"
 
 namespace game {

@@ -15,10 +15,10 @@
 #include "engine/scene/layer_gradient.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
+#include "game/core/app_platform.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
-#include "game/online/app_platform.h"
 #include "game/online/server_connection.h"
 #include "game/shops/gacha_window_parts.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/label.h"
 #include "engine/ui/menu.h"
 #include "game/core/common_function.h"
-#include "game/field/field_buttons.h"
+#include "game/core/field_buttons.h"
 
 // Building blocks the capsule machine's files share.
 namespace game::gacha_parts {

@@ -11,7 +11,7 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/core/game_config.h"
 #include "game/core/window.h"
 #include "game/shops/gacha_window.h"

@@ -12,8 +12,8 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/table_view_cell.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
 #include "game/status/status_window.h"
 
 namespace game {

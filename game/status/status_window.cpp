@@ -6,10 +6,10 @@
 #include "engine/director/node_touches.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
+#include "game/core/field_menu_windows.h"
 #include "game/core/window.h"
-#include "game/field/field_menu_windows.h"
 
 namespace game {
 

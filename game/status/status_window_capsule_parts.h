@@ -5,7 +5,7 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/ui/menu_item.h"
-#include "game/field/field_buttons.h"
+#include "game/core/field_buttons.h"
 
 namespace engine {
 class Action;

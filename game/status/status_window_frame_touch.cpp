@@ -2,10 +2,10 @@
 #include "engine/scene/layer_color.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/menu.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
+#include "game/core/field_buttons.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
-#include "game/field/field_buttons.h"
 #include "game/status/status_item_table_view.h"
 #include "game/status/status_window.h"
 

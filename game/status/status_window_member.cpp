@@ -7,10 +7,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "game/core/common_function.h"
+#include "game/core/field_buttons.h"
 #include "game/core/game_config.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
-#include "game/field/field_buttons.h"
 #include "game/status/status_window.h"
 
 namespace game {

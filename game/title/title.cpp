@@ -16,10 +16,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
+#include "game/app/game_application.h"
+#include "game/core/app_platform.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
-#include "game/online/app_platform.h"
 #include "game/title/invisible_button.h"
 
 namespace game {

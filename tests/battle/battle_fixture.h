@@ -10,10 +10,10 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/menu_item.h"
+#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 #include "tests/support/test_host.h"
 
 namespace battletest {

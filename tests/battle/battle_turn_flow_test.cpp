@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/label.h"
+#include "game/app/game_application.h"
 #include "game/battle/battle.h"
-#include "game/core/game_application.h"
 #include "tests/battle/battle_turn_fixture.h"
 
 namespace battleturntest {

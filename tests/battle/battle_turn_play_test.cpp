@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/scene/label.h"
+#include "game/app/game_application.h"
 #include "game/battle/battle.h"
-#include "game/core/game_application.h"
 #include "tests/battle/battle_turn_fixture.h"
 #include "tests/support/picture_checks.h"
 

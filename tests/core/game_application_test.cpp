@@ -1,4 +1,4 @@
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 
 #include <gtest/gtest.h>
 

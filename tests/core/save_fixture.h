@@ -12,9 +12,9 @@
 
 #include "engine/base/autorelease_pool.h"
 #include "engine/platform/clock.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 #include "game/core/game_state_access.h"
 #include "tests/core/data_base_fixture.h"
 

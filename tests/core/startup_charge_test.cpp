@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/message_box.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "tests/support/test_host.h"
 
 namespace game {

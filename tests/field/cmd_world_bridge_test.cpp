@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/platform/host_bridge_recorder.h"
+#include "game/core/app_platform.h"
 #include "game/field/dungeon.h"
 #include "game/field/script_clock.h"
-#include "game/online/app_platform.h"
 #include "tests/field/script_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/field/dungeon.h"
 #include "tests/field/script_fixture.h"
 

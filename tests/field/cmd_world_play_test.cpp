@@ -9,10 +9,10 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/host_bridge_recorder.h"
 #include "engine/scene/label.h"
+#include "game/core/app_platform.h"
 #include "game/core/common_function.h"
 #include "game/core/scroll_page_view.h"
 #include "game/field/dungeon.h"
-#include "game/online/app_platform.h"
 #include "tests/field/script_fixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
+#include "game/core/field_menu_windows.h"
 #include "game/field/dungeon.h"
-#include "game/field/field_menu_windows.h"
 #include "tests/support/test_host.h"
 
 namespace fieldtest {

@@ -6,9 +6,9 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/ui/menu.h"
+#include "game/core/field_buttons.h"
+#include "game/core/field_menu_windows.h"
 #include "game/core/window.h"
-#include "game/field/field_buttons.h"
-#include "game/field/field_menu_windows.h"
 #include "game/title/title.h"
 #include "tests/field/field_fixture.h"
 

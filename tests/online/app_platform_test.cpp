@@ -1,4 +1,4 @@
-#include "game/online/app_platform.h"
+#include "game/core/app_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "engine/platform/message_box.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/scene.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
 #include "tests/support/test_host.h"
 
 namespace game {

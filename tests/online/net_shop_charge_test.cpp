@@ -4,7 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/table_view.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/online/server_connection.h"
 #include "tests/online/net_shop_fixture.h"
 #include "tests/support/picture_checks.h"

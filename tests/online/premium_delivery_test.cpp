@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/message_box.h"
-#include "game/online/app_platform.h"
+#include "game/core/app_platform.h"
 #include "tests/online/mail_window_fixture.h"
 
 namespace mailtest {

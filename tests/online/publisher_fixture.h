@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/platform/http_client.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/online/server_connection.h"
 #include "tests/online/mail_window_fixture.h"
 #include "tests/support/loopback_server.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/table_view.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
 #include "game/status/status_use_skill_single_window.h"

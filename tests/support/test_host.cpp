@@ -20,9 +20,9 @@
 #include "engine/render/font_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "game/app/entry_hook.h"
+#include "game/app/game_application.h"
 #include "game/core/data_base.h"
-#include "game/core/entry_hook.h"
-#include "game/core/game_application.h"
 #include "game/field/script_clock.h"
 #include "game/online/server_connection.h"
 

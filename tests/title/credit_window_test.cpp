@@ -3,7 +3,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/scroll_view.h"
-#include "game/online/app_platform.h"
+#include "game/core/app_platform.h"
 #include "tests/title/title_fixture.h"
 
 namespace game::title_test {

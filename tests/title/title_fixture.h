@@ -9,7 +9,7 @@
 #include "engine/platform/host_bridge_recorder.h"
 #include "engine/scene/layer_color.h"
 #include "engine/ui/menu_item.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
 #include "game/title/title.h"

@@ -1,4 +1,4 @@
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 
 #include "engine/director/director.h"
 #include "engine/director/view.h"

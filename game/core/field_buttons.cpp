@@ -1,4 +1,4 @@
-#include "game/field/field_buttons.h"
+#include "game/core/field_buttons.h"
 
 #include <vector>
 

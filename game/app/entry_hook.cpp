@@ -1,12 +1,12 @@
-#include "game/core/entry_hook.h"
+#include "game/app/entry_hook.h"
 
 #include <memory>
 #include <utility>
 
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/log.h"
+#include "game/app/game_application.h"
 #include "game/core/data_base.h"
-#include "game/core/game_application.h"
 
 namespace game {
 

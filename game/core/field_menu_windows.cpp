@@ -1,4 +1,4 @@
-#include "game/field/field_menu_windows.h"
+#include "game/core/field_menu_windows.h"
 
 namespace game {
 

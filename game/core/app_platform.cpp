@@ -1,4 +1,4 @@
-#include "game/online/app_platform.h"
+#include "game/core/app_platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/log.h"
 #include "engine/platform/message_box.h"
+#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/core/game_application.h"
 #include "game/online/premium_delivery.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/message_box.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_application.h"
+#include "game/app/game_application.h"
 #include "game/field/dungeon.h"
 #include "game/online/premium_delivery.h"
 
