@@ -9,6 +9,8 @@
 #include "engine/scene/sprite_frame_cache.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
+#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 #include "game/online/mail_window.h"
 #include "game/online/net_shop_window.h"
 #include "game/online/online_start_up.h"
@@ -19,7 +21,10 @@
 
 namespace game {
 
-GameApplication::GameApplication() : server_connection(ServerConnection::create()) {
+GameApplication::GameApplication() {
+    // The screens below the field reach it through its hand-back header only.
+    FieldHandBack::makeScene = &Dungeon::scene;
+    server_connection = ServerConnection::create();
     if (server_connection) {
         server_connection->retain();
     }
@@ -34,6 +39,12 @@ GameApplication::~GameApplication() {
 
 GameApplication* GameApplication::getInstance() {
     return static_cast<GameApplication*>(engine::Application::getInstance());
+}
+
+void GameApplication::checkLoginAndMail() {
+    if (server_connection) {
+        server_connection->checkLoginAndMailHttpRequest();
+    }
 }
 
 void GameApplication::initContextAttributes() {

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "engine/base/geometry.h"
-#include "engine/director/application.h"
-#include "game/core/battle_status.h"
-#include "game/core/const_game_set.h"
-#include "game/core/current_game_set.h"
+#include "game/core/game_state.h"
 
 namespace game {
 
-class ServerConnection;
-
-// The design area in points, portrait; the one definition for the whole program.
-inline constexpr engine::Size kDesignSize{320.0f, 480.0f};
-
-// The application object: it owns the whole state of the running game, which every scene and
-// window reads and changes in place through getInstance().
-class GameApplication : public engine::Application {
+// The application object, the top floor: it makes the server connection, starts the game,
+// follows the lifecycle, takes the purchase result and registers the screens the field menu
+// opens. The state every screen reads is its base, GameState.
+class GameApplication : public GameState {
   public:
     // Makes the records with their defaults and the server connection; touches no file.
     GameApplication();
@@ -34,12 +26,8 @@ class GameApplication : public engine::Application {
     // the currency is added at once and saved; otherwise it waits as a gift mail.
     void feedBackCharge(int quantity, bool inGame);
 
-    STRUCT_CONST_GAME_SET const_game_set;
-    STRUCT_CURRENT_GAME_SET current_game_set;
-    STRUCT_CURRENT_BATTLE_STATUS current_battle_status;
-    // The connection through which the daily login check is sent; retained for the whole life
-    // of the application.
-    ServerConnection* server_connection = nullptr;
+    void checkLoginAndMail() override;
+    void creditPremiumCurrency(int quantity, const char* message) override;
 };
 
 }  // namespace game

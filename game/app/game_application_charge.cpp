@@ -25,6 +25,10 @@ Dungeon* runningDungeon() {
 
 }  // namespace
 
+void GameApplication::creditPremiumCurrency(int quantity, const char* message) {
+    PremiumDelivery::creditRunningGame(quantity, message);
+}
+
 void GameApplication::feedBackCharge(int quantity, bool inGame) {
     Dungeon* dungeon = inGame ? runningDungeon() : nullptr;
     if (quantity <= 0) {

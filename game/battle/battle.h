@@ -26,7 +26,7 @@ class TouchListener;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The battle: one layer of its own scene holding every combatant, the screen and the flow of
@@ -262,7 +262,7 @@ class Battle : public engine::Layer,
     int enemyGroupNo = 0;
     float enemyPositionY = 0;
     float enemyNamePositionY = 0;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size winSize;
     std::vector<CHARACTER_DATA> characters;
     int currentCharacterIndex = 0;

@@ -17,10 +17,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch.h"
 #include "engine/scene/sprite_frame_cache.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_sql.h"
 #include "game/core/gauge.h"
 
@@ -64,7 +64,7 @@ bool Battle::init() {
     engine::Director& director = engine::Director::getInstance();
     touchListener = engine::listenToTouches(this, false);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     winSize = director.getWinSize();
     fanfareBgm.clear();
     winBgm.clear();

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_sql.h"
 
 namespace game {

@@ -8,10 +8,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_setup_command_parts.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/core/common_function.h"
-#include "game/field/dungeon.h"
+#include "game/core/game_state.h"
+#include "game/field/field_hand_back.h"
 
 namespace game {
 
@@ -64,13 +64,13 @@ void Battle::goBackDungeon() {
     engine::Director& director = engine::Director::getInstance();
     if (isEscape || isWin) {
         game.transition_duration = 1.0f;
-        director.replaceScene(Dungeon::scene(), engine::Transition::fade(1.0f));
+        director.replaceScene(FieldHandBack::makeScene(), engine::Transition::fade(1.0f));
         return;
     }
     if (battle.is_event_battle && battle.lose_command_index >= 0) {
         battle.resume_command_index = battle.lose_command_index;
         game.transition_duration = 1.0f;
-        director.replaceScene(Dungeon::scene(), engine::Transition::fade(1.0f));
+        director.replaceScene(FieldHandBack::makeScene(), engine::Transition::fade(1.0f));
         return;
     }
     battle = STRUCT_CURRENT_BATTLE_STATUS{};
@@ -84,7 +84,8 @@ void Battle::goBackDungeon() {
         game.dungeon_gate_pos = engine::Vec2(0, 0);
         game.dungeon_no_encount = false;
     }
-    director.replaceScene(Dungeon::scene(), engine::Transition::fade(1.0f, engine::Color3B::WHITE));
+    director.replaceScene(FieldHandBack::makeScene(),
+                          engine::Transition::fade(1.0f, engine::Color3B::WHITE));
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 #include "engine/platform/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_turn_parts.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 
 namespace game {
 

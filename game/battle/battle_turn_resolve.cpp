@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_turn_effect.h"
 #include "game/battle/battle_turn_parts.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/gauge.h"
 
 namespace game {

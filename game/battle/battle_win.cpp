@@ -10,10 +10,10 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_win_rules.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 
 namespace game {
 

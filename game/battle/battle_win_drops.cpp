@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_win_rules.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/scene/label.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_win_rules.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
 

@@ -9,9 +9,8 @@
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/log.h"
 #include "engine/platform/message_box.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
-#include "game/online/premium_delivery.h"
+#include "game/core/game_state.h"
 
 namespace game {
 
@@ -112,8 +111,8 @@ void AppPlatform::gameEndJni() {
 void AppPlatform::MovieAdClose() {
     engine::log(engine::kLogDebug, kTag, "gwad MovieAdClose");
     engine::showMessageBox("获得2个dure，切换场景后会自动获得。", "感谢观看");
-    if (GameApplication::getInstance() != nullptr) {
-        PremiumDelivery::creditRunningGame(kMovieAdReward, "感谢观看");
+    if (GameState* state = GameState::getInstance()) {
+        state->creditPremiumCurrency(kMovieAdReward, "感谢观看");
     }
 }
 

@@ -6,7 +6,6 @@
 #include "game/core/data_base.h"
 #include "game/core/game_state_access.h"
 #include "game/core/game_state_sql.h"
-#include "game/online/server_connection.h"
 
 namespace game {
 
@@ -43,9 +42,7 @@ void CommonFunction::inquiryMail() {
     const std::string today = convertTimeToLoginFormatStr();
     // Byte order, a prefix first: only a day before today asks again.
     if (date < today) {
-        if (ServerConnection* connection = GameApplication::getInstance()->server_connection) {
-            connection->checkLoginAndMailHttpRequest();
-        }
+        GameState::getInstance()->checkLoginAndMail();
     }
 }
 

@@ -5,7 +5,7 @@ namespace game {
 std::function<engine::Node*()> FieldMenuWindows::statusWindow;
 std::function<engine::Node*()> FieldMenuWindows::netShopWindow;
 std::function<engine::Node*()> FieldMenuWindows::dictionaryWindow;
-std::function<engine::Node*(Dungeon*)> FieldMenuWindows::mailWindow;
+std::function<engine::Node*(engine::Node*)> FieldMenuWindows::mailWindow;
 std::function<void(engine::Node*, bool)> FieldMenuWindows::netShopFeedBackCharge;
 
 void FieldMenuWindows::clear() {

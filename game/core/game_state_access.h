@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/app/game_application.h"
+#include "game/core/game_state.h"
 
 namespace game {
 
 // The records of the running application, for the game-state operations.
 inline STRUCT_CURRENT_GAME_SET& currentGame() {
-    return GameApplication::getInstance()->current_game_set;
+    return GameState::getInstance()->current_game_set;
 }
 inline STRUCT_CONST_GAME_SET& constGame() {
-    return GameApplication::getInstance()->const_game_set;
+    return GameState::getInstance()->const_game_set;
 }
 
 // The first party slot holding characterNo (-1 finds an empty slot); -1 when there is none.

@@ -7,6 +7,7 @@
 #include "engine/base/ref_ptr.h"
 #include "engine/scene/layer.h"
 #include "game/field/c_event.h"
+#include "game/field/field_hand_back.h"
 #include "game/field/route_search.h"
 
 namespace engine {
@@ -22,13 +23,13 @@ class TouchListener;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The field scene: one map of the running game with the hero and the map's events, the menu
 // bar below the map and the band with the map's name above it. Every arrival on a map builds
 // a new one. The definition is split by family over dungeon_*.cpp.
-class Dungeon : public engine::Layer {
+class Dungeon : public engine::Layer, public FieldHandBack {
   public:
     // Tags of the scene's children shared with the windows and the event commands.
     static constexpr int kTagMenuWindow = 30;  // the open menu window, z 100
@@ -132,14 +133,14 @@ class Dungeon : public engine::Layer {
     void setDisableMenuWindow();
     void setEnableMenuCurrentAll();
     void setEnableMenu(bool enabled, int number);
-    void updateMailBadge();
+    void updateMailBadge() override;
     bool preMenu();
     void popUpStatusWindow();
     void popUpNetShopWindow();
     void popUpDictionaryWindow();
     void popUpMailWindow();
-    void feedBackNetShopWindow(bool flag);
-    void feedBackMailWindow(bool changed);
+    void feedBackNetShopWindow(bool flag) override;
+    void feedBackMailWindow(bool changed) override;
     void popUpSaveWindow();
     void saveGame(engine::MenuItem* sender);
     void confirmBackTitle();
@@ -237,7 +238,7 @@ class Dungeon : public engine::Layer {
     bool isEventRunning_ = false;
     Window* menuWindow_ = nullptr;  // child of this layer
     engine::Vec2 menuWindowPosition_{-10, 50};
-    GameApplication* app_ = nullptr;
+    GameState* app_ = nullptr;
     engine::Size winSize_{320, 480};
     engine::LayerColor* bottomBand_ = nullptr;
     engine::LayerColor* topBand_ = nullptr;
@@ -493,7 +494,7 @@ class Dungeon : public engine::Layer {
     void enableIsTitleLogo();
     void endEventTitleLogo();
     bool isTitleLogoWaiting() const { return isTitleLogo_; }
-    void feedBackNameInputWindow();
+    void feedBackNameInputWindow() override;
     // Ending: the next playthrough's start and save, then the show back to the title.
     void runEventEnding(const std::string& text);
     void endingChangeBgm();
@@ -534,8 +535,8 @@ class Dungeon : public engine::Layer {
     // "#アイテム屋:" and "#スキル屋:" open their shop at tag 8 and wait until it hands back.
     void runEventItemShop(const std::string& text);
     void runEventSkillShop(const std::string& text);
-    void feedBackItemShopWindow();
-    void feedBackSkillShopWindow();
+    void feedBackItemShopWindow() override;
+    void feedBackSkillShopWindow() override;
     // The item numbers of "#アイテム屋:": ranges "a-b" expanded, ascending, without repeats.
     // A range is cut at `highest` (the master's last item number), with a log line.
     static constexpr int kItemShopNumberCap = 100000;
@@ -551,15 +552,15 @@ class Dungeon : public engine::Layer {
   public:
     // "#仲間屋:" opens the party-formation window at tag 8 and waits until it hands back.
     void runEventFriendShop(const std::string& text);
-    void feedBackFriendShopWindow();
+    void feedBackFriendShopWindow() override;
 
     // ---- Event commands: gacha (dungeon_script_gacha.cpp) ----
   public:
     // "#ガチャ:" opens the capsule machine at tag 8 and waits until it hands back.
     void runEventGacha(const std::string& text);
     // The machine's first draw: raises the flag block kept in its node name.
-    void feedBackDidGachaWindow();
-    void feedBackGachaWindow();
+    void feedBackDidGachaWindow() override;
+    void feedBackGachaWindow() override;
     // The {rarity, weight} rows between the keyword line and "#フラグ:".
     static std::vector<std::vector<float>> parseGachaTable(const std::string& text);
 };

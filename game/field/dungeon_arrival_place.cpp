@@ -3,8 +3,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/tile_map.h"
-#include "game/app/game_application.h"
 #include "game/core/first_place.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/random.h"
 #include "engine/scene/layer_color.h"
-#include "game/app/game_application.h"
 #include "game/battle/battle.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_sql.h"
 #include "game/field/dungeon.h"
 

@@ -1,5 +1,5 @@
 #include "engine/platform/random.h"
-#include "game/app/game_application.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/scene/tile_map.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_sql.h"
 #include "game/field/dungeon.h"
 #include "game/field/event_condition.h"
@@ -61,7 +61,7 @@ bool Dungeon::init() {
     engine::Director& director = engine::Director::getInstance();
     touchListener_ = engine::listenToTouches(this, false);
 
-    app_ = GameApplication::getInstance();
+    app_ = GameState::getInstance();
     winSize_ = director.getWinSize();
     isTouchLock_ = true;
     STRUCT_CURRENT_GAME_SET& game = app_->current_game_set;

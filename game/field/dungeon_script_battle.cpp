@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/app/game_application.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {

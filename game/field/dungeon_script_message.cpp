@@ -9,8 +9,8 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
 #include "game/field/message_text.h"
@@ -65,7 +65,7 @@ void Dungeon::runEventMessage(const std::string& text) {
         enableIsEventMessage();
     }
 
-    const std::string name = GameApplication::getInstance()->current_game_set.player_name;
+    const std::string name = GameState::getInstance()->current_game_set.player_name;
     const std::string body = CommonFunction::replaceString(
         message_text::removeHeader(text, kKeyword, value), "%PLAYER%", name);
     messagePages_ = message_text::cutPages(body);

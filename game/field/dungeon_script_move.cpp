@@ -5,7 +5,7 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/render/texture_cache.h"
-#include "game/app/game_application.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
 #include "engine/scene/layer_color.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/rule_enums.h"
 #include "game/field/dungeon.h"
 
@@ -17,7 +17,7 @@ constexpr const char* kTop = "上";
 constexpr const char* kBottom = "下";
 
 STRUCT_CURRENT_GAME_SET& currentGame() {
-    return GameApplication::getInstance()->current_game_set;
+    return GameState::getInstance()->current_game_set;
 }
 
 int toInt(const std::string& text) {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/platform/audio_engine.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void Dungeon::runEventSoundEffect(const std::string& text) {
 }
 
 void Dungeon::runEventBGM(const std::string& text) {
-    STRUCT_CURRENT_GAME_SET& game = GameApplication::getInstance()->current_game_set;
+    STRUCT_CURRENT_GAME_SET& game = GameState::getInstance()->current_game_set;
     const std::string value = getEventTagValue(text, "#BGM:");
     if (value == "停止") {
         sceneBgm_.clear();

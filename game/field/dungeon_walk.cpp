@@ -6,7 +6,7 @@
 #include "engine/actions/motion_actions.h"
 #include "engine/director/touch.h"
 #include "engine/scene/sprite.h"
-#include "game/app/game_application.h"
+#include "game/core/game_state.h"
 #include "game/field/dungeon.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 namespace game {
 
 // The condition language of the event scripts: one line "kind:left<op>right" that compares a
-// quantity of the running game with a value. Reads the GameApplication's records, the flags of
+// quantity of the running game with a value. Reads the GameState's records, the flags of
 // the working save and the random source. Every malformed condition reads as false.
 class EventCondition {
   public:

@@ -10,10 +10,10 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/file_replace.h"
+#include "game/core/game_state.h"
 #include "game/online/global_transaction.h"
 #include "game/online/system_random.h"
 
@@ -152,8 +152,8 @@ Decision settleOne(const std::string& receipt, int slot, bool atStartUp) {
 
 bool GiftReceipt::receive(const std::vector<int>& nos) {
     settle(false);
-    auto& game = GameApplication::getInstance()->current_game_set;
-    const int slot = GameApplication::getInstance()->const_game_set.game_no;
+    auto& game = GameState::getInstance()->current_game_set;
+    const int slot = GameState::getInstance()->const_game_set.game_no;
     const std::string receipt = systemRandomHex(16);
     if (receipt.empty() || !claim(receipt, slot, nos)) {
         engine::log(engine::kLogError, kTag, "the received mail could not be set aside");

@@ -14,13 +14,13 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/field_buttons.h"
 #include "game/core/field_menu_windows.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 #include "game/online/gift_receipt.h"
 #include "game/online/mail_window_parts.h"
 
@@ -53,7 +53,7 @@ MailWindow* MailWindow::create(engine::Node* parent) {
 }
 
 void MailWindow::registerWithFieldMenu() {
-    FieldMenuWindows::mailWindow = [](Dungeon* field) -> engine::Node* {
+    FieldMenuWindows::mailWindow = [](engine::Node* field) -> engine::Node* {
         return MailWindow::create(field);
     };
 }
@@ -71,7 +71,7 @@ bool MailWindow::init(engine::Node* parent) {
     parentNode = parent;
     touchListener = engine::listenToTouches(this, true);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     winSize = engine::Director::getInstance().getWinSize();
     margin = 6.0f;
     receivedNos.clear();
@@ -223,7 +223,7 @@ void MailWindow::exitMailWindow() {
     headerBar = nullptr;
     listPanel = nullptr;
     removeFromParentAndCleanup(true);
-    if (auto* field = dynamic_cast<Dungeon*>(parentNode)) {
+    if (auto* field = dynamic_cast<FieldHandBack*>(parentNode)) {
         field->feedBackMailWindow(true);
     }
 }

@@ -18,7 +18,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The gift-mail window of the field's menu bar: it lists the mail waiting in the global
@@ -98,7 +98,7 @@ class MailWindow : public engine::Layer,
 
     engine::Node* parentNode = nullptr;
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size winSize;
     Window* headerBar = nullptr;
     engine::LayerColor* listPanel = nullptr;

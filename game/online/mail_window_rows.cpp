@@ -5,8 +5,8 @@
 
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/online/mail_window.h"
 #include "game/online/mail_window_parts.h"
 

@@ -9,10 +9,10 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/app_platform.h"
 #include "game/core/common_function.h"
 #include "game/core/field_menu_windows.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 #include "game/online/mail_window_parts.h"
 #include "game/online/net_shop_window_parts.h"
@@ -80,7 +80,7 @@ bool NetShopWindow::init() {
     }
     touchListener = engine::listenToTouches(this, true);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     winSize = engine::Director::getInstance().getWinSize();
     setContentSize(winSize);
 

@@ -21,7 +21,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The premium-currency window of the field's menu bar: the premium capsule machine, the
@@ -155,7 +155,7 @@ class NetShopWindow : public engine::Layer,
     engine::TableViewCell* createProductRow(ssize_t idx);
 
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size winSize;
     Window* headerBar = nullptr;
     engine::LayerColor* pagePanel = nullptr;

@@ -1,9 +1,9 @@
 #include "game/online/online_account.h"
 
 #include "engine/platform/log.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_sql.h"
 #include "game/online/server_connection.h"
 #include "game/online/system_random.h"
@@ -17,7 +17,7 @@ constexpr const char* kTag = "OnlineAccount";
 constexpr size_t kPassBytes = 24;
 
 STRUCT_CONST_GAME_SET& record() {
-    return GameApplication::getInstance()->const_game_set;
+    return GameState::getInstance()->const_game_set;
 }
 
 }  // namespace

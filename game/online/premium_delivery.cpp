@@ -11,9 +11,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/file_replace.h"
+#include "game/core/game_state.h"
 #include "game/online/gift_receipt.h"
 #include "game/online/global_transaction.h"
 #include "game/online/mail_window.h"
@@ -139,7 +139,7 @@ PremiumDelivery::Result PremiumDelivery::keepAsMail(int quantity, const std::str
 
 PremiumDelivery::Result PremiumDelivery::creditRunningGame(int quantity,
                                                            const std::string& message) {
-    if (GameApplication::getInstance()->const_game_set.game_no == 0) {
+    if (GameState::getInstance()->const_game_set.game_no == 0) {
         // No game is loaded: saving now would write a fresh game over the latest one.
         engine::log(engine::kLogInfo, kTag, "no game loaded: the currency waits as mail");
         return keepAsMail(quantity, message);
@@ -149,7 +149,7 @@ PremiumDelivery::Result PremiumDelivery::creditRunningGame(int quantity,
     if (no == 0 || no > INT32_MAX) {
         return keepPending(d);
     }
-    int& premium = GameApplication::getInstance()->current_game_set.rare_money;
+    int& premium = GameState::getInstance()->current_game_set.rare_money;
     const int before = premium;
     premium = MailWindow::credited(premium, quantity);
     if (GiftReceipt::receive({static_cast<int>(no)})) {

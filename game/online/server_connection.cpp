@@ -13,9 +13,10 @@
 #include "engine/base/create.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/log.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
+#include "game/core/game_state.h"
+#include "game/core/server_address.h"
 #include "game/online/online_account.h"
 
 namespace game {
@@ -27,13 +28,8 @@ constexpr const char* kLoginPath = "/crownband/checkLogin_a.php";
 constexpr const char* kAccountPath = "/crownband/createAccount_a.php";
 constexpr const char* kHeader = "application: crownband";
 
-std::string& address() {
-    static std::string value = ServerConnection::defaultServerAddress();
-    return value;
-}
-
 STRUCT_CONST_GAME_SET& account() {
-    return GameApplication::getInstance()->const_game_set;
+    return GameState::getInstance()->const_game_set;
 }
 
 // The body's top-level object; false for an empty body, a parse error or another type. The
@@ -134,7 +130,7 @@ void logNoReply(const char* exchange, const engine::HttpResponse& response) {
 
 engine::HttpRequest postTo(const char* path, std::string body) {
     engine::HttpRequest request;
-    request.url = address() + path;
+    request.url = ServerAddress::get() + path;
     request.method = engine::HttpMethod::Post;
     request.headers = {kHeader};
     request.body = std::move(body);
@@ -148,15 +144,15 @@ ServerConnection* ServerConnection::create() {
 }
 
 void ServerConnection::setServerAddress(const std::string& value) {
-    address() = value;
+    ServerAddress::set(value);
 }
 
 const std::string& ServerConnection::serverAddress() {
-    return address();
+    return ServerAddress::get();
 }
 
 const char* ServerConnection::defaultServerAddress() {
-    return "https://server.crownband.example";
+    return ServerAddress::byDefault();
 }
 
 std::optional<ServerConnection::LoginReply> ServerConnection::readLoginReply(

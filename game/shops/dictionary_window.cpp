@@ -12,10 +12,10 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/field_buttons.h"
 #include "game/core/field_menu_windows.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 
 namespace game {
@@ -82,7 +82,7 @@ bool DictionaryWindow::init() {
     }
     touchListener = engine::listenToTouches(this, true);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     winSize = engine::Director::getInstance().getWinSize();
     setContentSize(engine::Size(winSize.width, winSize.height - kBarHeight));
     margin = 6.0f;

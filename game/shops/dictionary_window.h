@@ -18,7 +18,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The collection book of the field's menu bar: every recruitable character, capsule top and
@@ -132,7 +132,7 @@ class DictionaryWindow : public engine::Layer,
     void fillCapsulePart(engine::Node* part, ssize_t idx, float height);
 
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size winSize;
     Window* bottomBar = nullptr;
     engine::LayerColor* mainArea = nullptr;

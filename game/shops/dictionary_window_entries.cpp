@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_application.h"
 #include "game/core/data_base.h"
+#include "game/core/game_state.h"
 #include "game/shops/dictionary_window.h"
 
 namespace game {

@@ -12,13 +12,13 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/field_buttons.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 #include "game/shops/friend_shop_window_parts.h"
 
 namespace game {
@@ -97,7 +97,7 @@ bool FriendShopWindow::init(engine::Node* parent) {
         return false;
     }
     opener_ = parent;
-    app_ = GameApplication::getInstance();
+    app_ = GameState::getInstance();
     engine::Director& director = engine::Director::getInstance();
     winSize_ = director.getWinSize();
     // The field below takes no touch while the window is open.
@@ -234,7 +234,7 @@ engine::TableView* FriendShopWindow::getTableView() const {
 
 void FriendShopWindow::exitFriendShopWindow() {
     CommonFunction::playEffect("cancel.m4a");
-    if (auto* field = dynamic_cast<Dungeon*>(opener_)) {
+    if (auto* field = dynamic_cast<FieldHandBack*>(opener_)) {
         engine::RefPtr<FriendShopWindow> keep(this);  // the field removes this window
         field->feedBackFriendShopWindow();
     }

@@ -18,7 +18,7 @@ class MenuItem;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The party-formation window: the recruited characters in a list that can be filtered by
@@ -149,7 +149,7 @@ class FriendShopWindow : public engine::Layer,
     void buildSlot(Window* strip, int slot, bool selectedInParty);
 
     engine::RefPtr<engine::TouchListener> listener_;
-    GameApplication* app_ = nullptr;
+    GameState* app_ = nullptr;
     engine::Size winSize_{320, 480};
     engine::Node* opener_ = nullptr;
     Window* bar_ = nullptr;

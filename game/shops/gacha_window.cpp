@@ -15,11 +15,11 @@
 #include "engine/scene/layer_gradient.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
-#include "game/app/game_application.h"
 #include "game/core/app_platform.h"
+#include "game/core/game_state.h"
+#include "game/core/server_address.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
-#include "game/online/server_connection.h"
+#include "game/field/field_hand_back.h"
 #include "game/shops/gacha_window_parts.h"
 
 namespace game {
@@ -63,7 +63,7 @@ bool GachaWindow::init(engine::Node* parent, bool premiumCurrency, int price,
 
     engine::Director& director = engine::Director::getInstance();
     touchListener_ = engine::listenToTouches(this, true);
-    app_ = GameApplication::getInstance();
+    app_ = GameState::getInstance();
     winSize_ = director.getWinSize();
     setContentSize(engine::Size(winSize_.width, winSize_.height - 50));
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("menus/textureatlas/menu1.plist");
@@ -109,7 +109,7 @@ void GachaWindow::buildHeader() {
         engine::LayerColor::create(engine::Color4B(back->getColor(), 255), width, margin_), 5);
 
     engine::Node* content = header_->getContentNode();
-    const bool fromPremiumWindow = dynamic_cast<Dungeon*>(opener_) == nullptr &&
+    const bool fromPremiumWindow = dynamic_cast<FieldHandBack*>(opener_) == nullptr &&
                                    dynamic_cast<GachaWindowOpener*>(opener_) != nullptr;
     const engine::Vec2 iconAt(kHeaderHeight / 2 + 14, kHeaderHeight / 2);
     engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(
@@ -129,13 +129,12 @@ void GachaWindow::buildHeader() {
         odds->setPosition(width - 66, kHeaderHeight / 2 - 24);
         content->addChild(odds);
         addLabel(odds, "有关\n概率", 11, engine::Vec2(0.5f, 0.5f), engine::Vec2(33, 22));
-        odds->addChild(
-            menuOf({transparentButton(engine::Size(66, 44), engine::Vec2(33, 22),
-                                      [](engine::MenuItem*) {
-                                          AppPlatform::openUrl(ServerConnection::serverAddress() +
-                                                               kProbabilityPage);
-                                      })}),
-            kLabelZ);
+        odds->addChild(menuOf({transparentButton(engine::Size(66, 44), engine::Vec2(33, 22),
+                                                 [](engine::MenuItem*) {
+                                                     AppPlatform::openUrl(ServerAddress::get() +
+                                                                          kProbabilityPage);
+                                                 })}),
+                       kLabelZ);
     }
 }
 
@@ -458,7 +457,7 @@ void GachaWindow::setEnableMenuWindow(bool enabled) {
 
 void GachaWindow::exitGachaWindow() {
     CommonFunction::playEffect("cancel.m4a");
-    if (auto* field = dynamic_cast<Dungeon*>(opener_)) {
+    if (auto* field = dynamic_cast<FieldHandBack*>(opener_)) {
         field->feedBackGachaWindow();
     } else if (auto* other = dynamic_cast<GachaWindowOpener*>(opener_)) {
         other->feedBackGachaWindow();

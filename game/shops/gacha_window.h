@@ -18,7 +18,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // An opener of the capsule machine other than the field (the premium-currency window): it is
@@ -146,7 +146,7 @@ class GachaWindow : public engine::Layer {
     void addResultRow(engine::Node* dim, size_t index, float rowHeight);
 
     engine::RefPtr<engine::TouchListener> touchListener_;
-    GameApplication* app_ = nullptr;
+    GameState* app_ = nullptr;
     engine::Size winSize_{320, 480};
     engine::Node* opener_ = nullptr;
     Window* header_ = nullptr;

@@ -5,10 +5,10 @@
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/motion_actions.h"
 #include "engine/platform/random.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_sql.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 #include "game/shops/gacha_window.h"
 
 namespace game {
@@ -129,7 +129,7 @@ void GachaWindow::doGacha() {
 
 void GachaWindow::runGacha(float /*dt*/) {
     if (!fieldFlagRaised_) {
-        if (auto* field = dynamic_cast<Dungeon*>(opener_)) {
+        if (auto* field = dynamic_cast<FieldHandBack*>(opener_)) {
             fieldFlagRaised_ = true;
             field->feedBackDidGachaWindow();
         }

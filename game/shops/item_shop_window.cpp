@@ -7,13 +7,13 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/ui/table_view_cell.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_access.h"
 #include "game/core/game_state_sql.h"
 #include "game/core/master_rows.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 
 namespace game {
 
@@ -228,7 +228,7 @@ void ItemShopWindow::exitItemShopWindow() {
     // The field removes this window; it stays alive until the end of the frame.
     retain();
     autorelease();
-    if (auto* field = dynamic_cast<Dungeon*>(parent_)) {
+    if (auto* field = dynamic_cast<FieldHandBack*>(parent_)) {
         field->feedBackItemShopWindow();
     }
 }

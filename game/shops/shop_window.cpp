@@ -13,8 +13,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 #include "game/shops/shop_button.h"
 
@@ -63,7 +63,7 @@ bool ShopWindow::initShop(engine::Node* parent) {
         return false;
     }
     parent_ = parent;
-    app_ = GameApplication::getInstance();
+    app_ = GameState::getInstance();
     engine::Director& director = engine::Director::getInstance();
     winSize_ = director.getWinSize();
     // Nothing behind the shop takes a touch while it is open.

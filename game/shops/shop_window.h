@@ -19,7 +19,7 @@ class Sprite;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The frame both shops share (bar of buttons, grey panel, message window, money and count
@@ -150,7 +150,7 @@ class ShopWindow : public engine::Layer,
     static int clampMoney(long long money);
 
     engine::Node* parent_ = nullptr;
-    GameApplication* app_ = nullptr;
+    GameState* app_ = nullptr;
     engine::Size winSize_{320, 480};
     bool buyMode_ = true;
     int rowCount_ = 0;

@@ -10,11 +10,11 @@
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/table_view_cell.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 
 namespace game {
 
@@ -216,7 +216,7 @@ void SkillShopWindow::exitSkillShopWindow() {
     // The field removes this window; it stays alive until the end of the frame.
     retain();
     autorelease();
-    if (auto* field = dynamic_cast<Dungeon*>(parent_)) {
+    if (auto* field = dynamic_cast<FieldHandBack*>(parent_)) {
         field->feedBackSkillShopWindow();
     }
 }

@@ -12,8 +12,8 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/table_view_cell.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/status/status_window.h"
 
 namespace game {
@@ -57,7 +57,7 @@ bool StatusItemTableView::init(engine::Node* ownerNode, const engine::Size& size
     touchListener->setSwallowTouches(false);
     touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
     engine::Director::getInstance().getTouchDispatcher().addListener(touchListener.get(), this);
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     windowSize = engine::Director::getInstance().getWinSize();
     setContentSize(size);
     savedOffset = 0;

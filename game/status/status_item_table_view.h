@@ -16,7 +16,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 
 // The item page's list: every owned item with a quantity above 0, name and "x" quantity per
 // row, the selected row yellow. A tap hands the item's no to the owning status window.
@@ -76,7 +76,7 @@ class StatusItemTableView : public engine::Layer,
     engine::Size requestedSize;
     float savedOffset = 0;
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size windowSize;
     float margin = 6.0f;
     int count = 0;

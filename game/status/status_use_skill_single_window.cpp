@@ -12,9 +12,9 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
 #include "game/status/status_use_skill_parts.h"
@@ -88,7 +88,7 @@ bool StatusUseSkillSingleWindow::init(const engine::Size& size, int slot) {
     member = slot;
     touchListener = engine::claimTouches(this, true);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     screenSize = engine::Director::getInstance().getVisibleSize();
     requestedSize = size;
     setContentSize(size);
@@ -106,7 +106,7 @@ bool StatusUseSkillSingleWindow::init(const engine::Size& size, int slot) {
 }
 
 std::vector<StatusUseSkillSingleWindow::CELL_DATA> StatusUseSkillSingleWindow::collectRows() {
-    const STRUCT_CURRENT_GAME_SET& game = GameApplication::getInstance()->current_game_set;
+    const STRUCT_CURRENT_GAME_SET& game = GameState::getInstance()->current_game_set;
     auto worn = [&game](int no) {
         for (const STRUCT_STATUS_DATA& m : game.party) {
             if (m.no == -1) {

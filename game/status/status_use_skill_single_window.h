@@ -13,7 +13,7 @@
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class StatusUseSkillWindow;
 class Window;
 
@@ -108,7 +108,7 @@ class StatusUseSkillSingleWindow : public engine::Layer,
     engine::Size requestedSize;
     int member = 0;
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size screenSize;
     float margin = 6.0f;
     bool changed = false;

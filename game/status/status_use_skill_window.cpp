@@ -18,9 +18,9 @@
 #include "engine/scene/sprite_batch.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/gauge.h"
 #include "game/core/window.h"
 #include "game/status/status_use_skill_parts.h"
@@ -94,7 +94,7 @@ bool StatusUseSkillWindow::init(engine::Node* parent, const engine::Size& size, 
     itemNo = item;
     touchListener = engine::claimTouches(this, false);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     screenSize = engine::Director::getInstance().getVisibleSize();
     setContentSize(requestedSize);
     popUpUseSkillWindow();

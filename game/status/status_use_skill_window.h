@@ -17,7 +17,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The target panel through which a recovery skill or item is used outside battle: the four
@@ -87,7 +87,7 @@ class StatusUseSkillWindow : public engine::Layer {
     int bottomNo = -1;
     int itemNo = -1;
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size screenSize;
     engine::Size panelSize;
     int topIndex = -1;

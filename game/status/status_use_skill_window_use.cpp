@@ -3,9 +3,9 @@
 
 #include "engine/base/ref_ptr.h"
 #include "engine/ui/menu_item.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 #include "game/status/status_use_skill_single_window.h"
 #include "game/status/status_use_skill_window.h"

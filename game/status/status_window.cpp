@@ -6,9 +6,9 @@
 #include "engine/director/node_touches.h"
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite_frame_cache.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/field_menu_windows.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 
 namespace game {
@@ -59,7 +59,7 @@ bool StatusWindow::init() {
     }
     touchListener = engine::listenToTouches(this, true);
 
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     windowSize = engine::Director::getInstance().getWinSize();
     setContentSize(engine::Size(windowSize.width, windowSize.height - kBarHeight));
 

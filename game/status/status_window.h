@@ -25,7 +25,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 class Window;
 
 // The party menu opened by the field's status button: a tab per party slot and one for the
@@ -407,7 +407,7 @@ class StatusWindow : public engine::Layer,
   public:
     // ---- Frame state, read by every family and by tests ----
 
-    GameApplication* getApp() const { return app; }
+    GameState* getApp() const { return app; }
     Window* getBottomBar() const { return bottomBar; }
     engine::Layer* getFrontLayer() const { return frontLayer; }
     engine::Layer* getTabBar() const { return tabBar; }
@@ -426,7 +426,7 @@ class StatusWindow : public engine::Layer,
 
   protected:
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size windowSize;
     float margin = 6.0f;
     Window* bottomBar = nullptr;

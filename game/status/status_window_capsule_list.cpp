@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "game/app/game_application.h"
+#include "game/core/game_state.h"
 #include "game/status/status_window.h"
 #include "game/status/status_window_capsule_halves.h"
 #include "game/status/status_window_capsule_rules.h"

@@ -1,5 +1,5 @@
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/game_state_access.h"
 #include "game/status/status_window.h"
 #include "game/status/status_window_capsule_halves.h"

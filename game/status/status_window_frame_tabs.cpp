@@ -7,10 +7,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_batch.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/field_buttons.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 #include "game/status/status_window.h"
 

@@ -9,12 +9,12 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/field_buttons.h"
 #include "game/core/game_config.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 #include "game/status/status_item_table_view.h"
 #include "game/status/status_use_skill_window.h"
 #include "game/status/status_window.h"
@@ -263,7 +263,7 @@ void StatusWindow::warpTo(const std::string& mapType, const std::string& mapName
     game.map_direction = 0;
     game.transition_duration = 2.0f;
     engine::Director::getInstance().replaceScene(
-        Dungeon::scene(),
+        FieldHandBack::makeScene(),
         engine::Transition::fade(game.transition_duration, engine::Color3B::WHITE));
 }
 

@@ -7,9 +7,9 @@
 #include "engine/scene/layer_color.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/field_buttons.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
 #include "game/status/status_window.h"
 

@@ -14,10 +14,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
+#include "game/core/game_state.h"
 #include "game/core/window.h"
-#include "game/field/dungeon.h"
+#include "game/field/field_hand_back.h"
 #include "game/title/invisible_button.h"
 
 namespace game {
@@ -79,7 +79,7 @@ bool NameInputWindow::init(engine::Node* parent) {
     touchListener = engine::listenToTouches(this, true);
 
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMenuSheet);
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     winSize = engine::Director::getInstance().getWinSize();
     const float w = winSize.width;
     const float h = winSize.height;
@@ -335,7 +335,7 @@ void NameInputWindow::removeNode(engine::Node* node) {
 
 void NameInputWindow::exitNameInputWindow() {
     // Opened by any other parent, the window stays after the white-out.
-    if (auto* field = dynamic_cast<Dungeon*>(parentNode)) {
+    if (auto* field = dynamic_cast<FieldHandBack*>(parentNode)) {
         field->feedBackNameInputWindow();
     }
 }

@@ -16,7 +16,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 
 // The hero-name entry window the field opens at the start of a new game: the player types a
 // name, which is normalised to full width and filtered, confirms it with "是"/"否", is greeted
@@ -75,7 +75,7 @@ class NameInputWindow : public engine::Layer, public engine::EditBoxDelegate {
   private:
     engine::RefPtr<engine::TouchListener> touchListener;
     std::vector<std::string> messageChars;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size winSize;
     engine::Node* parentNode = nullptr;
     engine::Sprite* heroSprite = nullptr;

@@ -16,10 +16,10 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/app_platform.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
+#include "game/core/game_state.h"
 #include "game/title/invisible_button.h"
 
 namespace game {
@@ -81,7 +81,7 @@ bool Title::init() {
     touchListener = engine::listenToTouches(this, false);
 
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMenuSheet);
-    app = GameApplication::getInstance();
+    app = GameState::getInstance();
     winSize = engine::Director::getInstance().getWinSize();
     margin = 6.0f;
     slotCount = 3;

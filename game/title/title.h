@@ -18,7 +18,7 @@ class Touch;
 
 namespace game {
 
-class GameApplication;
+class GameState;
 
 // The title screen: the first scene at launch and the one the field returns to. After its
 // intro it waits for a tap that opens the save-slot window; from there a game starts, which
@@ -109,7 +109,7 @@ class Title : public engine::Layer {
     engine::Node* buildCreditRoll(float width);
 
     engine::RefPtr<engine::TouchListener> touchListener;
-    GameApplication* app = nullptr;
+    GameState* app = nullptr;
     engine::Size winSize;
     engine::SpriteBatch* decorationBatch = nullptr;
     float margin = 6.0f;

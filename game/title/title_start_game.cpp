@@ -13,11 +13,11 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer_color.h"
 #include "engine/ui/menu.h"
-#include "game/app/game_application.h"
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
 #include "game/core/first_place.h"
-#include "game/field/dungeon.h"
+#include "game/core/game_state.h"
+#include "game/field/field_hand_back.h"
 #include "game/title/invisible_button.h"
 #include "game/title/title.h"
 
@@ -171,7 +171,7 @@ void Title::startLatestGame() {
 
 void Title::goDungeon() {
     app->current_game_set.transition_duration = 1.0f;
-    engine::Scene* field = Dungeon::scene();
+    engine::Scene* field = FieldHandBack::makeScene();
     if (field == nullptr) {
         engine::log(engine::kLogError, kTag, "the field scene could not be made");
         return;
