@@ -110,10 +110,11 @@ void AppPlatform::gameEndJni() {
 
 void AppPlatform::MovieAdClose() {
     engine::log(engine::kLogDebug, kTag, "gwad MovieAdClose");
-    engine::showMessageBox("获得2个dure，切换场景后会自动获得。", "感谢观看");
+    // Stored before the player is told: a process ended at the box keeps the reward.
     if (GameState* state = GameState::getInstance()) {
         state->creditPremiumCurrency(kMovieAdReward, "感谢观看");
     }
+    engine::showMessageBox("获得2个dure，切换场景后会自动获得。", "感谢观看");
 }
 
 }  // namespace game

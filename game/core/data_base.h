@@ -38,6 +38,10 @@ class DataBase {
     // Scrambles (or unscrambles) the whole file src into dst with the build's key; false when
     // src cannot be read or dst cannot be written, which then keeps its previous content.
     static bool xorEncodeFile(const std::string& src, const std::string& dst);
+    // A small kept file that is no database, scrambled with the same key: written whole
+    // beside its old content and renamed over it; read back plain (not ok when unreadable).
+    static bool writeScrambledFile(const std::string& path, engine::Bytes bytes);
+    static engine::FileData readScrambledFile(const std::string& path);
 
     static int initDbDir();
     static int init();

@@ -55,8 +55,8 @@ Scramble scramble(const std::string& src, const std::string& dst) {
     if (!data.ok) {
         return Scramble::kNoSource;
     }
-    DataBase::xorEncode(data.bytes, data.bytes, dbKey());
-    return replaceFile(dst, data.bytes) ? Scramble::kWritten : Scramble::kWriteFailed;
+    return DataBase::writeScrambledFile(dst, std::move(data.bytes)) ? Scramble::kWritten
+                                                                    : Scramble::kWriteFailed;
 }
 
 // Lets SQLite roll back a journal left by a crash, so the file alone is consistent again.
@@ -181,6 +181,19 @@ engine::Bytes DataBase::xorEncode(engine::Bytes data, std::string_view key) {
 
 bool DataBase::xorEncodeFile(const std::string& src, const std::string& dst) {
     return scramble(src, dst) == Scramble::kWritten;
+}
+
+bool DataBase::writeScrambledFile(const std::string& path, engine::Bytes bytes) {
+    xorEncode(bytes, bytes, dbKey());
+    return replaceFile(path, bytes);
+}
+
+engine::FileData DataBase::readScrambledFile(const std::string& path) {
+    engine::FileData data = engine::FileUtils::instance().getDataFromFile(path);
+    if (data.ok) {
+        xorEncode(data.bytes, data.bytes, dbKey());
+    }
+    return data;
 }
 
 int DataBase::initDbDir() {

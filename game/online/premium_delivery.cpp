@@ -12,7 +12,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "game/core/common_function.h"
-#include "game/core/file_replace.h"
+#include "game/core/data_base.h"
 #include "game/core/game_state.h"
 #include "game/online/gift_receipt.h"
 #include "game/online/global_transaction.h"
@@ -70,14 +70,9 @@ int64_t storeMail(const Delivery& d, bool* already = nullptr) {
     return stored ? no : 0;
 }
 
-std::vector<Delivery> readPending() {
+std::vector<Delivery> parsePending(const engine::Bytes& bytes) {
     std::vector<Delivery> list;
-    engine::FileData data =
-        engine::FileUtils::instance().getDataFromFile(PremiumDelivery::pendingPath());
-    if (!data.ok) {
-        return list;
-    }
-    std::istringstream lines(std::string(data.bytes.begin(), data.bytes.end()));
+    std::istringstream lines(std::string(bytes.begin(), bytes.end()));
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
@@ -86,6 +81,21 @@ std::vector<Delivery> readPending() {
             d.quantity > 0) {
             list.push_back(std::move(d));
         }
+    }
+    return list;
+}
+
+// Kept scrambled like every other file at rest. A plain file (written before the pending
+// file was scrambled) is still read: what it holds was paid for.
+std::vector<Delivery> readPending() {
+    const std::string path = PremiumDelivery::pendingPath();
+    engine::FileData data = DataBase::readScrambledFile(path);
+    if (!data.ok) {
+        return {};
+    }
+    std::vector<Delivery> list = parsePending(data.bytes);
+    if (list.empty()) {
+        list = parsePending(engine::FileUtils::instance().getDataFromFile(path).bytes);
     }
     return list;
 }
@@ -99,8 +109,8 @@ bool writePending(const std::vector<Delivery>& list) {
     for (const Delivery& d : list) {
         text += d.token + " " + std::to_string(d.quantity) + " " + d.message + "\n";
     }
-    return replaceFile(PremiumDelivery::pendingPath(),
-                       {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return DataBase::writeScrambledFile(PremiumDelivery::pendingPath(),
+                                        engine::Bytes(text.begin(), text.end()));
 }
 
 PremiumDelivery::Result keepPending(Delivery d) {

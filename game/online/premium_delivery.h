@@ -8,8 +8,8 @@ namespace game {
 // given twice. It becomes a gift mail first (keyed by a token in table_purchase, so a retry
 // cannot store it twice); a running game then receives that mail at once, through the same
 // steps as the gift-mail window, so that a failed save leaves it waiting as mail. When the
-// global database cannot store it, it waits in a small file and is stored at the next start-up
-// or return to the foreground.
+// global database cannot store it, it waits in a small scrambled file and is stored at the next
+// start-up or return to the foreground.
 class PremiumDelivery {
   public:
     PremiumDelivery() = delete;

@@ -82,6 +82,9 @@ bool Title::init() {
 
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kMenuSheet);
     app = GameState::getInstance();
+    // No game runs at the title: whatever arrives here (a video reward) must not reach the
+    // slot of the game that was left.
+    app->const_game_set.game_no = 0;
     winSize = engine::Director::getInstance().getWinSize();
     margin = 6.0f;
     slotCount = 3;
