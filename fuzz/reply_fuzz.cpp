@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     response.body = fuzzing::textOf(data + 1, size - 1);
     game::ServerConnection* connection = game.host().app().server_connection;
     if (data[0] % 2 == 0) {
+        game::ServerConnection::prepareLoginReply(response);
         connection->checkLoginAndMailHttpRequestCompleted(response);
     } else {
         connection->accountCreateHttpRequestCompleted(response);

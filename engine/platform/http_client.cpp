@@ -23,14 +23,19 @@ HttpClient::~HttpClient() {
     transport_.reset();
 }
 
-void HttpClient::send(HttpRequest request, Ref* owner, HttpCompletion completion) {
+void HttpClient::send(HttpRequest request, Ref* owner, HttpCompletion completion,
+                      HttpPrepare prepare) {
     uint64_t id = ++lastId_;
     state_->waiting[id] = Waiting{RefPtr<Ref>(owner), std::move(completion)};
     // The worker only touches plain data and these copies; ref counts stay on this thread.
-    transport_->start(std::move(request), [poster = poster_, state = std::weak_ptr<State>(state_),
-                                           id](HttpResponse response) {
-        poster([state, id, r = std::move(response)] { deliver(state, id, r); });
-    });
+    transport_->start(std::move(request),
+                      [poster = poster_, state = std::weak_ptr<State>(state_), id,
+                       prepare = std::move(prepare)](HttpResponse response) {
+                          if (prepare) {
+                              prepare(response);
+                          }
+                          poster([state, id, r = std::move(response)] { deliver(state, id, r); });
+                      });
 }
 
 void HttpClient::deliver(const std::weak_ptr<State>& weak, uint64_t id, const HttpResponse& r) {

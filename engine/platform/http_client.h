@@ -23,8 +23,8 @@ class HttpClient {
     HttpClient();
     ~HttpClient();
 
-    // Returns at once. owner may be null.
-    void send(HttpRequest request, Ref* owner, HttpCompletion completion);
+    // Returns at once. owner may be null; prepare, when given, runs off the engine thread.
+    void send(HttpRequest request, Ref* owner, HttpCompletion completion, HttpPrepare prepare = {});
 
     // Null restores the libcurl transport.
     void setTransport(std::unique_ptr<HttpTransport> transport);

@@ -70,6 +70,10 @@ class DataBase {
     // Runs the statements in one transaction, each with its own bound values; on the first
     // failure the transaction is rolled back and 0 is returned.
     static int execBatch(sqlite3** db, const std::vector<SqlStatement>& statements);
+    // One statement prepared once and run for each row of values, in order, inside the
+    // caller's transaction; 0 at the first failure.
+    static int execEach(sqlite3** db, const std::string& sql,
+                        const std::vector<std::vector<SqlValue>>& rows);
     // Runs body in one transaction on db: committed when it returns true, else rolled back.
     static bool inTransaction(sqlite3** db, const std::function<bool()>& body);
     static int resetStmt(sqlite3_stmt** stmt);

@@ -168,6 +168,27 @@ int DataBase::execSql(sqlite3** db, const std::string& sql, const std::vector<Sq
     return ok;
 }
 
+int DataBase::execEach(sqlite3** db, const std::string& sql,
+                       const std::vector<std::vector<SqlValue>>& rows) {
+    if (rows.empty()) {
+        return 1;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (runSql(db, &stmt, sql) != 1) {
+        return 0;
+    }
+    int ok = 1;
+    for (const auto& values : rows) {
+        if (!bindSqlValues(stmt, values) || stepToEnd(*db, stmt) != 1) {
+            ok = 0;
+            break;
+        }
+        sqlite3_reset(stmt);
+    }
+    resetStmt(&stmt);
+    return ok;
+}
+
 int DataBase::execBatch(sqlite3** db, const std::vector<SqlStatement>& statements) {
     // One statement is a transaction of its own.
     if (statements.size() == 1) {

@@ -3,6 +3,7 @@
 #include <picojson.h>
 #include <sqlite3.h>
 
+#include <any>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "game/core/data_base.h"
 #include "game/core/game_state.h"
 #include "game/core/server_address.h"
+#include "game/online/global_transaction.h"
 #include "game/online/online_account.h"
 
 namespace game {
@@ -69,14 +71,17 @@ std::optional<int> leadingInteger(const std::string& text) {
     return static_cast<int>(v);
 }
 
-std::vector<STRUCT_MAIL_DATA> mailsOf(const picojson::object& reply) {
-    std::vector<STRUCT_MAIL_DATA> mails;
+void readMails(const picojson::object& reply, ServerConnection::LoginReply& read) {
     const auto it = reply.find("mail-data");
     if (it == reply.end() || !it->second.is<picojson::array>()) {
-        return mails;
+        return;
     }
     for (const picojson::value& element : it->second.get<picojson::array>()) {
         if (!element.is<picojson::object>()) {
+            continue;
+        }
+        if (read.mails.size() == ServerConnection::kMaxMailsPerReply) {
+            ++read.mailsLeftOut;
             continue;
         }
         const auto& object = element.get<picojson::object>();
@@ -90,32 +95,32 @@ std::vector<STRUCT_MAIL_DATA> mailsOf(const picojson::object& reply) {
         if (const auto* v = stringAt(object, "data")) {
             ServerConnection::readMailData(*v, mail);
         }
-        mails.push_back(std::move(mail));
+        read.mails.push_back(std::move(mail));
     }
-    return mails;
 }
 
-// The new date and the mails in one transaction, every value bound.
+// The new date and the mails in one transaction, every value bound, the mails through one
+// prepared statement.
 void storeReply(bool dateChanged, const std::string& date,
                 const std::vector<STRUCT_MAIL_DATA>& mails) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    if (DataBase::openGlobalDb(&db) == 1) {
-        std::vector<SqlStatement> batch;
-        if (dateChanged) {
-            batch.push_back({"UPDATE table_user SET last_login_date = ?1 WHERE no = 0", {date}});
-        }
-        for (const auto& mail : mails) {
-            batch.push_back(
-                {"INSERT INTO table_mail ( post_date, message, data_type, data_qty ) "
-                 "VALUES ( ?1, ?2, ?3, ?4 )",
-                 {mail.post_date, mail.message, mail.data_type, std::int64_t{mail.data_qty}}});
-        }
-        if (DataBase::execBatch(&db, batch) != 1) {
-            engine::log(engine::kLogError, kTag, "the login reply could not be stored");
-        }
-        DataBase::closeGlobalDb(&db, &stmt);
+    std::vector<std::vector<SqlValue>> rows;
+    rows.reserve(mails.size());
+    for (const auto& mail : mails) {
+        rows.push_back({mail.post_date, mail.message, mail.data_type, std::int64_t{mail.data_qty}});
     }
+    const bool stored = changeGlobalDb([&](sqlite3** db) {
+        return (!dateChanged ||
+                DataBase::execSql(db, "UPDATE table_user SET last_login_date = ?1 WHERE no = 0",
+                                  {date}) == 1) &&
+               DataBase::execEach(db,
+                                  "INSERT INTO table_mail ( post_date, message, data_type, "
+                                  "data_qty ) VALUES ( ?1, ?2, ?3, ?4 )",
+                                  rows) == 1;
+    });
+    if (!stored) {
+        engine::log(engine::kLogError, kTag, "the login reply could not be stored");
+    }
+    // Also when the database did not open: the saved file follows the working copy.
     DataBase::encodeGlobalDb();
 }
 
@@ -165,8 +170,14 @@ std::optional<ServerConnection::LoginReply> ServerConnection::readLoginReply(
     if (const auto* date = stringAt(reply, "login-date")) {
         read.loginDate = *date;
     }
-    read.mails = mailsOf(reply);
+    readMails(reply, read);
     return read;
+}
+
+void ServerConnection::prepareLoginReply(engine::HttpResponse& response) {
+    if (response.succeeded) {
+        response.prepared = readLoginReply(response.body);
+    }
 }
 
 std::optional<ServerConnection::AccountReply> ServerConnection::readAccountReply(
@@ -225,16 +236,22 @@ void ServerConnection::checkLoginAndMailHttpRequest() {
     engine::httpClient().send(
         postTo(kLoginPath,
                "sid=" + formEncode(a.support_id) + "&spass=" + formEncode(a.support_pass)),
-        this, [this](const engine::HttpResponse& r) { checkLoginAndMailHttpRequestCompleted(r); });
+        this, [this](const engine::HttpResponse& r) { checkLoginAndMailHttpRequestCompleted(r); },
+        &ServerConnection::prepareLoginReply);
 }
 
 void ServerConnection::checkLoginAndMailHttpRequestCompleted(const engine::HttpResponse& response) {
-    const std::optional<LoginReply> reply =
-        response.succeeded ? readLoginReply(response.body) : std::nullopt;
-    if (!reply) {
+    const auto* prepared = std::any_cast<std::optional<LoginReply>>(&response.prepared);
+    const LoginReply* reply = prepared != nullptr && *prepared ? &**prepared : nullptr;
+    if (reply == nullptr) {
         logNoReply("login check", response);
         busy_ = false;
         return;
+    }
+    if (reply->mailsLeftOut > 0) {
+        engine::logf(engine::kLogWarn, kTag,
+                     "login check: %zu mails of the reply left out (%zu are taken from one reply)",
+                     reply->mailsLeftOut, kMaxMailsPerReply);
     }
     const bool dateChanged = !reply->loginDate.empty();
     if (dateChanged) {

@@ -32,13 +32,21 @@ class ServerConnection : public engine::Ref {
     static const std::string& serverAddress();
     static const char* defaultServerAddress();
 
+    // Mails taken from one login reply: a day's gifts are a handful; a reply of a million
+    // (16 MiB holds that many) would hold the frame and the mail window for seconds.
+    static constexpr size_t kMaxMailsPerReply = 1000;
+
     // What a reply body says, read without the network or the game. A body that is no JSON
     // object, whatever the parser makes of it, gives nothing.
     struct LoginReply {
-        std::string loginDate;  // empty when the reply carries none
-        std::vector<STRUCT_MAIL_DATA> mails;
+        std::string loginDate;                // empty when the reply carries none
+        std::vector<STRUCT_MAIL_DATA> mails;  // the first kMaxMailsPerReply
+        size_t mailsLeftOut = 0;              // the mails after those
     };
     static std::optional<LoginReply> readLoginReply(const std::string& body);
+    // The login check's prepare step (run on the HTTP worker): the reply read into
+    // response.prepared, where the completion finds it.
+    static void prepareLoginReply(engine::HttpResponse& response);
     struct AccountReply {
         std::string supportId;
         std::string loginDate;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -90,6 +91,33 @@ TEST(HttpClient, CompletionRunsOnTheLoopThreadAndKeepsItsOwnerAlive) {
     EXPECT_EQ(got.body, "hello");
     EXPECT_TRUE(deleted);  // released right after delivery
     EXPECT_EQ(client.waiting(), 0u);
+}
+
+TEST(HttpClient, APrepareStepReadsTheReplyOnTheWorkerBeforeTheLoopRunsTheCompletion) {
+    testing_http::TestServer server;
+    TaskQueue loop;
+    engine::HttpClient client;
+    client.setPoster(loop.poster());
+    std::thread::id preparedOn;
+    size_t prepared = 0;
+    client.send(
+        getRequest(server.url("/ok")), nullptr,
+        [&](const HttpResponse& r) {
+            const auto* length = std::any_cast<size_t>(&r.prepared);
+            prepared = length ? *length : 0;
+        },
+        [&](HttpResponse& r) {
+            preparedOn = std::this_thread::get_id();
+            r.prepared = r.body.size();
+        });
+    for (int i = 0; i < 500 && loop.size() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Done before the completion was queued, and not on the loop's thread.
+    EXPECT_NE(preparedOn, std::thread::id());
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+    EXPECT_EQ(loop.runAll(), 1);
+    EXPECT_EQ(prepared, 5u);  // "hello"
 }
 
 TEST(HttpClient, CancelledRequestsReleaseTheirOwnersAndNeverComplete) {

@@ -119,5 +119,26 @@ TEST_F(ServerMisbehaviour, BadRepliesChangeOnlyWhatAWellFormedReplySays) {
     host.stepFrames(2);
 }
 
+TEST_F(ServerMisbehaviour, AReplyOfMoreMailsThanOneReplyMayBringKeepsTheFirstInOrder) {
+    const size_t bound = game::ServerConnection::kMaxMailsPerReply;
+    for (size_t i = 1; i <= bound + 5; ++i) {
+        server().queueMail(R"({"post-date": "2019/8/1", "message": "m", "data": "D-)" +
+                           std::to_string(i) + "\"}");
+    }
+    const std::string before = lastMailNo();
+    check();
+    const Rows stored = mailsAfter(before);
+    ASSERT_EQ(stored.size(), bound);
+    EXPECT_EQ(stored.front(), (std::vector<std::string>{"dure", "1"}));
+    EXPECT_EQ(stored.back(), (std::vector<std::string>{"dure", std::to_string(bound)}));
+    EXPECT_EQ(app().const_game_set.mail_list.size(), bound);
+    EXPECT_EQ(account().last_login_date, "2019-08-01 18:00:00");
+    int logged = 0;
+    for (const auto& line : host.logs()) {
+        logged += line.text.find("5 mails of the reply left out") != std::string::npos;
+    }
+    EXPECT_EQ(logged, 1);
+}
+
 }  // namespace
 }  // namespace onlinetest
