@@ -8,14 +8,17 @@
 
 namespace engine {
 
-// One shared texture per resolved image path. PNGs (and whatever else the image library reads)
-// are found through FileUtils.
+// One shared texture per resolved image path. PNG pictures are found through FileUtils.
 class TextureCache {
   public:
+    // The widest and tallest picture loaded, in pixels: the game's own are at most 600.
+    static constexpr int kMaxImageSide = 4096;
+
     static TextureCache& instance();
 
-    // None, with one log line, for an empty name, a file found nowhere or one that cannot be
-    // decoded; never aborts.
+    // None, with one log line, for an empty name, a file found nowhere, one that is not a PNG,
+    // is larger than kMaxImageSide on a side (known from its header, before decoding) or cannot
+    // be decoded; never aborts.
     Texture* addImage(const std::string& name);
     // The texture already loaded for `name`, or none; loads nothing.
     Texture* getTextureForKey(const std::string& name) const;
