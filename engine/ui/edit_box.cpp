@@ -1,8 +1,11 @@
 #include "engine/ui/edit_box.h"
 
+#include <cstdint>
+
 #include "engine/base/create.h"
 #include "engine/director/director.h"
 #include "engine/director/touch.h"
+#include "engine/platform/log.h"
 #include "engine/render/font_cache.h"
 
 namespace engine {
@@ -16,6 +19,56 @@ TextInputHost* gHost = nullptr;
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
+}
+
+// Well-formed UTF-8: no stray continuation byte, no cut sequence, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool isValidUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length;
+        char32_t c;
+        char32_t least;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, c = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, c = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, c = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (s.size() - i < length) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if (!isContinuation(next)) {
+                return false;
+            }
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Keyboard, replay and code all reach the box through here: text that is not UTF-8 would be
+// counted wrongly against the limit and drawn as garbage.
+bool acceptable(const std::string& text, const char* what) {
+    if (isValidUtf8(text)) {
+        return true;
+    }
+    logf(kLogWarn, "editbox", "%s of %zu bytes is not valid UTF-8: refused", what, text.size());
+    return false;
 }
 
 size_t countCharacters(const std::string& s) {
@@ -82,9 +135,26 @@ bool EditBox::initWithSize(const Size& size, NineSliceSprite* background) {
 }
 
 void EditBox::setText(const std::string& text) {
-    text_ = text;
-    reported_ = text;
+    if (!acceptable(text, "text")) {
+        return;
+    }
+    text_ = firstCharacters(text, room(0));
+    reported_ = text_;
     refresh();
+}
+
+void EditBox::setMaxLength(int characters) {
+    maxLength_ = characters;
+    text_ = firstCharacters(text_, room(0));
+    composition_ = firstCharacters(composition_, room(countCharacters(text_)));
+    refresh();
+}
+
+size_t EditBox::room(size_t used) const {
+    if (maxLength_ <= 0) {
+        return SIZE_MAX;
+    }
+    return used >= static_cast<size_t>(maxLength_) ? 0 : maxLength_ - used;
 }
 
 void EditBox::setFont(const std::string& fontFile, float fontSize) {
@@ -205,14 +275,11 @@ void EditBox::insertText(const std::string& utf8) {
     if (!isEditing()) {
         return;
     }
-    std::string added = utf8;
-    if (maxLength_ > 0) {
-        size_t have = countCharacters(text_);
-        size_t room = have >= static_cast<size_t>(maxLength_) ? 0 : maxLength_ - have;
-        added = firstCharacters(added, room);
+    if (!acceptable(utf8, "typed text")) {
+        return;
     }
     composition_.clear();
-    text_ += added;
+    text_ += firstCharacters(utf8, room(countCharacters(text_)));
     refresh();
     reportChange();
 }
@@ -231,10 +298,11 @@ void EditBox::deleteBackward() {
 }
 
 void EditBox::setComposition(const std::string& utf8) {
-    if (!isEditing()) {
+    if (!isEditing() || !acceptable(utf8, "composed text")) {
         return;
     }
-    composition_ = utf8;
+    // Only what could still be committed is shown.
+    composition_ = firstCharacters(utf8, room(countCharacters(text_)));
     refresh();
 }
 

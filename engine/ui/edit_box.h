@@ -33,7 +33,8 @@ class TextInputHost {
 
 // A single-line text field over a nine-slice background. One box at a time holds the keyboard;
 // keyboard input (SDL on the desktop, injected headless) goes to that box. The length limit
-// counts characters (code points), not bytes.
+// counts characters (code points), not bytes, and holds for every way text comes in. Text that
+// is not valid UTF-8 is refused whole, with a log line.
 class EditBox : public Node {
   public:
     enum class ReturnType { Default, Done, Send, Search, Go };
@@ -44,6 +45,7 @@ class EditBox : public Node {
     ~EditBox() override;
     bool initWithSize(const Size& size, NineSliceSprite* background);
 
+    // Cut to the limit.
     void setText(const std::string& text);
     const std::string& getText() const { return text_; }
     void setFont(const std::string& fontFile, float fontSize);
@@ -52,8 +54,8 @@ class EditBox : public Node {
     const std::string& getPlaceHolder() const { return placeholder_; }
     void setPlaceholderFont(const std::string& fontFile, float fontSize);
     void setPlaceholderFontColor(const Color3B& color);
-    // 0 or less: no limit.
-    void setMaxLength(int characters) { maxLength_ = characters; }
+    // 0 or less: no limit. Text beyond a new limit is cut.
+    void setMaxLength(int characters);
     int getMaxLength() const { return maxLength_; }
     void setReturnType(ReturnType type) { returnType_ = type; }
     ReturnType getReturnType() const { return returnType_; }
@@ -70,7 +72,8 @@ class EditBox : public Node {
     void insertText(const std::string& utf8);
     // Removes the last character.
     void deleteBackward();
-    // Text being composed by an input method: shown after the text, not yet part of it.
+    // Text being composed by an input method: shown after the text, not yet part of it; only as
+    // much as the limit leaves room for.
     void setComposition(const std::string& utf8);
     const std::string& getComposition() const { return composition_; }
     // Commits any composition, then: text changed (if it changed), editing ended, return.
@@ -88,6 +91,8 @@ class EditBox : public Node {
 
   private:
     void refresh();
+    // Characters the limit still allows after `used` of them.
+    size_t room(size_t used) const;
     void reportChange();
     void stopEditing();
     Rect worldArea() const;

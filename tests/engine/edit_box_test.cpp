@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "tests/support/engine_harness.h"
 
 namespace {
@@ -93,6 +96,65 @@ TEST_F(EditBoxTest, LengthLimitCountsCharactersNotBytes) {
     box->insertText("😀");
     box->deleteBackward();
     EXPECT_EQ(box->getText(), "あい");
+}
+
+// Bytes that are not UTF-8 used to count as no characters, so any amount of them went in.
+TEST_F(EditBoxTest, TextThatIsNotUtf8IsRefusedWholeWithOneLineOnEveryWayIn) {
+    std::vector<std::string> lines;
+    engine::setLogSink(
+        [&](int, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"continuation bytes", std::string(100000, '\x80')},
+        {"a cut sequence", "ab\xE3\x81"},
+        {"an overlong slash", "\xC0\xAF"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"a byte no sequence starts with",
+         "a\xFF"
+         "b"},
+    };
+    const std::function<void(const std::string&)> ways[] = {
+        [&](const std::string& t) { box->insertText(t); },
+        [&](const std::string& t) { box->setComposition(t); },
+        [&](const std::string& t) { box->setText(t); },
+    };
+    for (const auto& c : cases) {
+        for (size_t way = 0; way < std::size(ways); ++way) {
+            SCOPED_TRACE(std::string(c.what) + ", way " + std::to_string(way));
+            box->setText("あい");
+            box->openKeyboard();
+            notes.log.clear();
+            lines.clear();
+            ways[way](c.bytes);
+            EXPECT_EQ(box->getText(), "あい");
+            EXPECT_EQ(box->getTextLabel()->getString(), "あい");
+            EXPECT_TRUE(notes.log.empty());
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("not valid UTF-8"), std::string::npos) << lines[0];
+            box->pressReturn();
+        }
+    }
+    engine::setLogSink(nullptr);
+}
+
+TEST_F(EditBoxTest, NoWayInHoldsMoreThanTheLimit) {
+    box->setText("ａｂｃｄｅｆｇｈｉｊ");  // code puts back ten characters
+    EXPECT_EQ(box->getText(), "ａｂｃｄｅｆｇｈ");
+    box->setText("あい");
+    box->openKeyboard();
+    box->setComposition("うえおかきくけこ");  // composing shows only what could be committed
+    EXPECT_EQ(box->getTextLabel()->getString(), "あいうえおかきく");
+    box->pressReturn();
+    EXPECT_EQ(box->getText(), "あいうえおかきく");
+    box->setMaxLength(3);  // a tighter limit cuts what is there
+    EXPECT_EQ(box->getText(), "あいう");
+    EXPECT_EQ(box->getTextLabel()->getString(), "あいう");
+    box->setMaxLength(0);
+    box->setText(std::string(300, 'a'));  // no limit
+    EXPECT_EQ(box->getText().size(), 300u);
 }
 
 TEST_F(EditBoxTest, ReturnReportsChangedThenEndedThenReturn) {

@@ -156,5 +156,18 @@ TEST_F(NameWindow, SwallowsTapsMeantForTheTitleBeneath) {
     EXPECT_TRUE(host->audio().effectPaths().empty());
 }
 
+// 100,000 bytes of 0x80 once went in whole and spilled far past the frame.
+TEST_F(NameWindow, TypedBytesThatAreNotUtf8NeverReachTheBoxAndTheNameStaysInItsFrame) {
+    const float frameWidth = box()->getContentSize().width;
+    for (int line = 0; line < 50; ++line) {
+        box()->insertText(std::string(100000, '\x80'));
+    }
+    EXPECT_EQ(box()->getText(), "");
+    EXPECT_TRUE(box()->getPlaceholderLabel()->isVisible());
+    box()->insertText("ｶﾞﾝﾊﾞﾚﾆｯﾎﾟﾝ");
+    EXPECT_EQ(box()->getText(), "ｶﾞﾝﾊﾞﾚﾆｯ");
+    EXPECT_LE(box()->getTextLabel()->getContentSize().width, frameWidth);
+}
+
 }  // namespace
 }  // namespace game::title_test
