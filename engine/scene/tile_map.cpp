@@ -44,7 +44,7 @@ uint64_t nextTilesStamp() {
 // The map's tilesets with their pictures, shared by its layers to cut their tiles from.
 struct TileSource {
     int mapWidth = 0, mapHeight = 0, tileWidth = 0, tileHeight = 0;
-    std::vector<TmxTileset> tilesets;
+    std::vector<TmxTileset> tilesets;  // by first id, one per first id
     std::vector<RefPtr<Texture>> textures;
     std::unordered_map<uint32_t, AlphaKind> alphaByGid;  // read from the pictures once
 };
@@ -92,14 +92,13 @@ bool TileMapLayer::makePiece(size_t cell, Piece& out) const {
         return false;
     }
     // The tileset with the largest first id not above the cell's id.
-    int chosen = -1;
-    for (size_t i = 0; i < src.tilesets.size(); ++i) {
-        if (src.tilesets[i].firstGid <= gid &&
-            (chosen < 0 || src.tilesets[i].firstGid > src.tilesets[chosen].firstGid)) {
-            chosen = int(i);
-        }
+    auto after = std::upper_bound(src.tilesets.begin(), src.tilesets.end(), gid,
+                                  [](uint32_t id, const TmxTileset& t) { return id < t.firstGid; });
+    if (after == src.tilesets.begin()) {
+        return false;
     }
-    if (chosen < 0 || !src.textures[chosen]) {
+    const size_t chosen = size_t(after - src.tilesets.begin()) - 1;
+    if (!src.textures[chosen]) {
         return false;
     }
     const TmxTileset& ts = src.tilesets[chosen];
@@ -202,8 +201,17 @@ bool TileMap::initWithMap(const TmxMap& map) {
     source->mapHeight = map.height;
     source->tileWidth = map.tileWidth;
     source->tileHeight = map.tileHeight;
+    // Of tilesets sharing a first id, the first in the file gives the tiles.
     source->tilesets = map.tilesets;
-    for (const TmxTileset& ts : map.tilesets) {
+    std::stable_sort(
+        source->tilesets.begin(), source->tilesets.end(),
+        [](const TmxTileset& a, const TmxTileset& b) { return a.firstGid < b.firstGid; });
+    source->tilesets.erase(std::unique(source->tilesets.begin(), source->tilesets.end(),
+                                       [](const TmxTileset& a, const TmxTileset& b) {
+                                           return a.firstGid == b.firstGid;
+                                       }),
+                           source->tilesets.end());
+    for (const TmxTileset& ts : source->tilesets) {
         Texture* texture = TextureCache::instance().addImage(ts.imagePath);
         if (texture) {
             texture->setFilter(TextureFilter::Nearest);  // tiles stay sharp when zoomed
@@ -218,7 +226,10 @@ bool TileMap::initWithMap(const TmxMap& map) {
         layer->source_ = source;
         layer->setName(layerData.name);
         layer->setVisible(layerData.visible);
-        layer->setOpacity(uint8_t(std::lround(std::clamp(layerData.opacity, 0.0f, 1.0f) * 255)));
+        const float opacity = std::clamp(layerData.opacity, 0.0f, 1.0f) * layerData.tint[3] / 255;
+        layer->setOpacity(uint8_t(std::lround(opacity * 255)));
+        layer->setColor(Color3B(layerData.tint[0], layerData.tint[1], layerData.tint[2]));
+        layer->setPosition(layerData.offsetX, -layerData.offsetY);  // the file's y runs down
         layer->setContentSize(getContentSize());
         layer->buildPieces();
         addChild(layer, z++, -1);

@@ -3,8 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -52,6 +57,116 @@ struct Failure {
     std::string reason;
 };
 
+// The kinds of content the file holds that the reader does not use, each named once.
+struct Unread {
+    std::vector<std::string> kinds;
+    void add(const char* kind) {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+            kinds.emplace_back(kind);
+        }
+    }
+};
+
+// What a group hands down to the layers it holds, at any depth.
+struct Look {
+    bool visible = true;
+    float opacity = 1.0f;
+    float offsetX = 0;
+    float offsetY = 0;
+    std::array<float, 4> tint{1, 1, 1, 1};
+};
+
+// "#RRGGBB" or "#AARRGGBB" (the "#" optional) as fractions; white when empty.
+std::optional<std::array<float, 4>> parseTint(std::string_view text) {
+    if (text.empty()) {
+        return std::array<float, 4>{1, 1, 1, 1};
+    }
+    if (text[0] == '#') {
+        text.remove_prefix(1);
+    }
+    uint32_t v = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+    if ((text.size() != 6 && text.size() != 8) || error != std::errc() ||
+        end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    const uint32_t alpha = text.size() == 8 ? v >> 24 : 255;
+    return std::array<float, 4>{float((v >> 16) & 255) / 255, float((v >> 8) & 255) / 255,
+                                float(v & 255) / 255, float(alpha) / 255};
+}
+
+// The look of a layer or group inside `outer`.
+std::optional<Failure> lookInside(const pugi::xml_node& node, const Look& outer, Unread& unread,
+                                  Look& look) {
+    std::string_view tintText = node.attribute("tintcolor").as_string();
+    auto tint = parseTint(tintText);
+    if (!tint) {
+        return Failure{std::string(node.name()) + " \"" + node.attribute("name").as_string() +
+                       "\": tint colour \"" + std::string(tintText) +
+                       "\" is not #RRGGBB or #AARRGGBB"};
+    }
+    look = outer;
+    look.visible = outer.visible && node.attribute("visible").as_int(1) != 0;
+    look.opacity = outer.opacity * std::clamp(node.attribute("opacity").as_float(1.0f), 0.0f, 1.0f);
+    look.offsetX += node.attribute("offsetx").as_float();
+    look.offsetY += node.attribute("offsety").as_float();
+    for (size_t i = 0; i < 4; ++i) {
+        look.tint[i] *= (*tint)[i];
+    }
+    if (node.attribute("parallaxx").as_float(1.0f) != 1.0f ||
+        node.attribute("parallaxy").as_float(1.0f) != 1.0f) {
+        unread.add("parallax");
+    }
+    return std::nullopt;
+}
+
+struct PlacedLayer {
+    pugi::xml_node node;
+    Look look;
+};
+
+// The tile layers at any depth of groups, in file order, each with the look its groups give it.
+// Walked without recursion: groups may nest as deep as the file goes.
+std::optional<Failure> collectLayers(const pugi::xml_node& root, Unread& unread,
+                                     std::vector<PlacedLayer>& layers) {
+    struct Level {
+        pugi::xml_node next;
+        Look look;
+    };
+    std::vector<Level> levels{{root.first_child(), Look{}}};
+    while (!levels.empty()) {
+        pugi::xml_node node = levels.back().next;
+        if (!node) {
+            levels.pop_back();
+            continue;
+        }
+        levels.back().next = node.next_sibling();
+        std::string_view kind = node.name();
+        if (kind == "layer" || kind == "group") {
+            Look look;
+            if (auto f = lookInside(node, levels.back().look, unread, look)) {
+                return f;
+            }
+            if (kind == "group") {
+                levels.push_back({node.first_child(), look});
+            } else {
+                layers.push_back({node, look});
+            }
+        } else if (kind == "imagelayer") {
+            unread.add("image layers");
+        } else if (kind == "objectgroup") {
+            unread.add("object layers");
+            for (pugi::xml_node object : node.children("object")) {
+                if (object.attribute("template")) {
+                    unread.add("templates");
+                    break;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // A quantity of the file and the range it must lie in.
 struct Bound {
     const char* what;
@@ -87,7 +202,8 @@ std::optional<Failure> checkTileset(const TmxTileset& ts) {
     return std::nullopt;
 }
 
-void readTilesetBody(const pugi::xml_node& node, const std::string& ownerPath, TmxTileset& ts) {
+void readTilesetBody(const pugi::xml_node& node, const std::string& ownerPath, Unread& unread,
+                     TmxTileset& ts) {
     ts.name = node.attribute("name").as_string();
     ts.tileWidth = node.attribute("tilewidth").as_int();
     ts.tileHeight = node.attribute("tileheight").as_int();
@@ -99,14 +215,22 @@ void readTilesetBody(const pugi::xml_node& node, const std::string& ownerPath, T
     ts.imagePath = joinPath(directoryOf(ownerPath), image.attribute("source").as_string());
     ts.imageWidth = image.attribute("width").as_int();
     ts.imageHeight = image.attribute("height").as_int();
+    for (pugi::xml_node tile : node.children("tile")) {
+        if (!image && tile.child("image")) {
+            unread.add("tilesets of separate pictures");
+        }
+        if (tile.child("animation")) {
+            unread.add("tile animations");
+        }
+    }
 }
 
 std::optional<Failure> readTileset(const pugi::xml_node& node, const std::string& mapPath,
-                                   const TmxFileReader& read, TmxTileset& ts) {
+                                   const TmxFileReader& read, Unread& unread, TmxTileset& ts) {
     ts.firstGid = node.attribute("firstgid").as_uint(1);
     const char* source = node.attribute("source").as_string();
     if (*source == '\0') {
-        readTilesetBody(node, mapPath, ts);
+        readTilesetBody(node, mapPath, unread, ts);
         return checkTileset(ts);
     }
     std::string tsxPath = joinPath(directoryOf(mapPath), source);
@@ -122,7 +246,7 @@ std::optional<Failure> readTileset(const pugi::xml_node& node, const std::string
     if (!root) {
         return Failure{"tileset " + tsxPath + " has no <tileset>"};
     }
-    readTilesetBody(root, tsxPath, ts);
+    readTilesetBody(root, tsxPath, unread, ts);
     if (auto f = checkTileset(ts)) {
         return Failure{"tileset " + tsxPath + ": " + f->reason};
     }
@@ -206,15 +330,28 @@ std::optional<Failure> readEncoded(const pugi::xml_node& data, size_t limit,
     return Failure{"unsupported encoding " + encoding};
 }
 
-std::optional<Failure> readLayer(const pugi::xml_node& node, TmxLayer& layer) {
+std::optional<Failure> readLayer(const pugi::xml_node& node, const Look& look, TmxLayer& layer) {
     layer.name = node.attribute("name").as_string();
     layer.width = node.attribute("width").as_int();
     layer.height = node.attribute("height").as_int();
-    layer.visible = node.attribute("visible").as_int(1) != 0;
-    layer.opacity = node.attribute("opacity").as_float(1.0f);
+    layer.visible = look.visible;
+    layer.opacity = look.opacity;
+    layer.offsetX = look.offsetX;
+    layer.offsetY = look.offsetY;
+    for (size_t i = 0; i < 4; ++i) {
+        layer.tint[i] = uint8_t(std::lround(look.tint[i] * 255));
+    }
     auto fail = [&](const std::string& reason) {
         return Failure{"layer \"" + layer.name + "\": " + reason};
     };
+    for (float offset : {layer.offsetX, layer.offsetY}) {
+        if (!(std::abs(offset) <= kTmxMaxOffset)) {
+            char text[80];
+            std::snprintf(text, sizeof text, "offset %g is beyond %g pixels", double(offset),
+                          double(kTmxMaxOffset));
+            return fail(text);
+        }
+    }
     if (auto f = firstOutOfRange({{"width", layer.width, 0, kTmxMaxMapTiles},
                                   {"height", layer.height, 0, kTmxMaxMapTiles}})) {
         return fail(f->reason);
@@ -237,10 +374,13 @@ std::optional<Failure> readLayer(const pugi::xml_node& node, TmxLayer& layer) {
 }
 
 std::optional<Failure> readMap(const pugi::xml_node& root, const std::string& path,
-                               const TmxFileReader& read, TmxMap& map) {
+                               const TmxFileReader& read, Unread& unread, TmxMap& map) {
     std::string orientation = root.attribute("orientation").as_string("orthogonal");
     if (orientation != "orthogonal") {
         return Failure{"orientation " + orientation + " is not supported"};
+    }
+    if (root.attribute("infinite").as_int() != 0) {
+        return Failure{"infinite maps are not read (save it with a fixed size)"};
     }
     map.width = root.attribute("width").as_int();
     map.height = root.attribute("height").as_int();
@@ -255,11 +395,21 @@ std::optional<Failure> readMap(const pugi::xml_node& root, const std::string& pa
                                   {"tile height", map.tileHeight, 1, kTmxMaxTilePixels}})) {
         return f;
     }
+    const auto tilesets = root.children("tileset");
+    const long long tilesetCount = std::distance(tilesets.begin(), tilesets.end());
+    if (tilesetCount > kTmxMaxTilesets) {
+        return Failure{"the map names " + std::to_string(tilesetCount) + " tilesets, more than " +
+                       std::to_string(kTmxMaxTilesets)};
+    }
+    std::vector<PlacedLayer> placed;
+    if (auto f = collectLayers(root, unread, placed)) {
+        return f;
+    }
     // Counted before any layer is decoded: sizes beyond the range count as the range's end.
     size_t cells = 0;
-    for (pugi::xml_node layer : root.children("layer")) {
+    for (const PlacedLayer& p : placed) {
         auto side = [&](const char* name) {
-            return size_t(std::clamp(layer.attribute(name).as_int(), 0, kTmxMaxMapTiles));
+            return size_t(std::clamp(p.node.attribute(name).as_int(), 0, kTmxMaxMapTiles));
         };
         cells += side("width") * side("height");
     }
@@ -267,21 +417,19 @@ std::optional<Failure> readMap(const pugi::xml_node& root, const std::string& pa
         return Failure{"the layers hold " + std::to_string(cells) + " cells, more than " +
                        std::to_string(kTmxMaxCells)};
     }
-    for (pugi::xml_node child : root.children()) {
-        std::string_view kind = child.name();
-        if (kind == "tileset") {
-            TmxTileset ts;
-            if (auto f = readTileset(child, path, read, ts)) {
-                return f;
-            }
-            map.tilesets.push_back(std::move(ts));
-        } else if (kind == "layer") {
-            TmxLayer layer;
-            if (auto f = readLayer(child, layer)) {
-                return f;
-            }
-            map.layers.push_back(std::move(layer));
+    for (pugi::xml_node child : tilesets) {
+        TmxTileset ts;
+        if (auto f = readTileset(child, path, read, unread, ts)) {
+            return f;
         }
+        map.tilesets.push_back(std::move(ts));
+    }
+    for (const PlacedLayer& p : placed) {
+        TmxLayer layer;
+        if (auto f = readLayer(p.node, p.look, layer)) {
+            return f;
+        }
+        map.layers.push_back(std::move(layer));
     }
     return std::nullopt;
 }
@@ -302,9 +450,17 @@ std::optional<TmxMap> parseTmxMap(std::string_view xml, const std::string& path,
         return std::nullopt;
     }
     TmxMap map;
-    if (auto f = readMap(root, path, read, map)) {
+    Unread unread;
+    if (auto f = readMap(root, path, read, unread, map)) {
         logf(kLogError, kTag, "map %s: %s", path.c_str(), f->reason.c_str());
         return std::nullopt;
+    }
+    if (!unread.kinds.empty()) {
+        std::string kinds;
+        for (const std::string& kind : unread.kinds) {
+            kinds += (kinds.empty() ? "" : ", ") + kind;
+        }
+        logf(kLogWarn, kTag, "map %s: not read, so not shown: %s", path.c_str(), kinds.c_str());
     }
     return map;
 }

@@ -40,10 +40,22 @@ TEST_F(TmxLimits, MapsOutsideTheSaneSizesAreRefusedWithALineNamingFileAndQuantit
         layers +=
             "<layer name=\"l\" width=\"1024\" height=\"1024\"><data encoding=\"csv\"/></layer>";
     }
+    std::string tilesets;
+    for (int i = 0; i < engine::kTmxMaxTilesets + 1; ++i) {
+        tilesets += "<tileset firstgid=\"" + std::to_string(1 + i) +
+                    "\" columns=\"1\"><image source=\"tiles.png\"/></tileset>";
+    }
     const struct {
         std::string xml;
         const char* reason;
     } cases[] = {
+        // Each cell looked through every tileset: 16,000 of them held a frame for seconds.
+        {"<map width=\"1\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">" + tilesets + "</map>",
+         "257 tilesets, more than 256"},
+        {mapXml(kSize, "", "width=\"1\" height=\"1\" offsety=\"1e30\"", kCsvOne),
+         "offset 1e+30 is beyond 1.04858e+06 pixels"},
+        {mapXml(kSize, "", "width=\"1\" height=\"1\" tintcolor=\"#12345\"", kCsvOne),
+         "tint colour \"#12345\""},
         // A negative spacing as large as the tile made the columns a division by zero.
         {mapXml(kSize, "spacing=\"-32\"", kOneCell, kCsvOne), "spacing -32 is outside 0..256"},
         {mapXml(kSize, "margin=\"300\"", kOneCell, kCsvOne), "margin 300"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/scene/scene.h"
 #include "render_fixture.h"
@@ -92,6 +93,90 @@ TEST_F(TileMapTest, TilesAreDrawnInTheirCellsFromTheRightTilesets) {
     EXPECT_EQ(at(2, 0, 14, 1), rgba(255, 255, 255));
 }
 
+// A map saved with its layers in folders: the layers at any depth are read in file order, each
+// with what its groups give it; what is not read is named in one line.
+TEST_F(TileMapTest, LayersInsideGroupsAreReadWithTheGroupsLook) {
+    auto layer = [](const std::string& name, const std::string& attributes,
+                    const std::string& cells = "0,0,0,0,0,0") {
+        return "<layer name=\"" + name + "\" width=\"3\" height=\"2\" " + attributes +
+               "><data encoding=\"csv\">" + cells + "</data></layer>";
+    };
+    writeAsset("grouped.tmx",
+               "<map orientation=\"orthogonal\" width=\"3\" height=\"2\" tilewidth=\"16\" "
+               "tileheight=\"16\"><tileset firstgid=\"1\" tilewidth=\"16\" tileheight=\"16\" "
+               "columns=\"2\"><image source=\"tiles.png\" width=\"32\" height=\"16\"/>"
+               "</tileset>" +
+                   layer("bg", "") + "<group name=\"house\" offsetx=\"16\" offsety=\"8\">" +
+                   layer("obj", "offsety=\"8\" tintcolor=\"#ff8000\"", "2,0,0,0,0,0") +
+                   "<group name=\"roof\" opacity=\"0.5\"><group opacity=\"0.5\">" +
+                   layer("fg", "opacity=\"0.5\" offsetx=\"-4\" tintcolor=\"#80ffffff\"") +
+                   "</group></group></group>"
+                   "<group name=\"night\" visible=\"0\">" +
+                   layer("cg", "") +
+                   "</group>"
+                   "<imagelayer name=\"sky\"><image source=\"tiles.png\"/></imagelayer>"
+                   "<objectgroup name=\"doors\"><object id=\"1\" template=\"door.tx\"/>"
+                   "</objectgroup>" +
+                   layer("far", "parallaxx=\"0.5\"") + "</map>");
+    takeLogs();
+    engine::TileMap* map = engine::TileMap::create("grouped.tmx");
+    ASSERT_NE(map, nullptr);
+    const std::vector<std::string> lines = takeLogs();
+    ASSERT_EQ(lines.size(), 1u);
+    for (const char* unread :
+         {"grouped.tmx", "image layers", "object layers", "templates", "parallax"}) {
+        EXPECT_NE(lines[0].find(unread), std::string::npos) << unread << " in " << lines[0];
+    }
+    const struct {
+        const char* name;
+        bool visible;
+        uint8_t opacity;
+        engine::Color3B color;
+        engine::Vec2 position;  // y up: the file's offsets run down
+    } expected[] = {
+        {"bg", true, 255, {255, 255, 255}, {0, 0}},  {"obj", true, 255, {255, 128, 0}, {16, -16}},
+        {"fg", true, 16, {255, 255, 255}, {12, -8}},  // 0.5 x 0.5 x 0.5 x 128/255
+        {"cg", false, 255, {255, 255, 255}, {0, 0}}, {"far", true, 255, {255, 255, 255}, {0, 0}},
+    };
+    ASSERT_EQ(map->getLayers().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.name);
+        engine::TileMapLayer* l = map->getLayers()[i];
+        EXPECT_EQ(l->getLayerName(), e.name);
+        EXPECT_EQ(l->getLocalZOrder(), int(i));
+        EXPECT_EQ(l->isVisible(), e.visible);
+        EXPECT_EQ(l->getOpacity(), e.opacity);
+        EXPECT_EQ(l->getColor(), e.color);
+        EXPECT_EQ(l->getPosition(), e.position);
+    }
+    EXPECT_EQ(map->getLayer("obj")->getTileGIDAt(0, 0), 2u);  // the walls are there to walk by
+    // The green tile of the top-left cell, tinted orange and moved a cell right and down.
+    map->setPosition(100, 200);
+    const engine::PixelImage frame = renderer_->drawNode(map);
+    EXPECT_EQ(frame.pixelAt(100 + 16 + 8, 200 + 8), rgba(0, 128, 0));
+    EXPECT_EQ(frame.pixelAt(100 + 8, 200 + 24), rgba(0, 0, 0));
+}
+
+// Tilesets are found by first id whatever their order in the file; of two with the same first
+// id, the first gives the tiles.
+TEST_F(TileMapTest, CellsTakeTheTilesetWithTheLargestFirstIdNotAboveTheirs) {
+    writeAsset("sets.tmx",
+               "<map orientation=\"orthogonal\" width=\"3\" height=\"1\" tilewidth=\"16\" "
+               "tileheight=\"16\">"
+               "<tileset firstgid=\"10\" columns=\"1\"><image source=\"extra.png\"/></tileset>"
+               "<tileset firstgid=\"1\" columns=\"2\"><image source=\"tiles.png\"/></tileset>"
+               "<tileset firstgid=\"10\" columns=\"2\"><image source=\"tiles.png\"/></tileset>"
+               "<layer name=\"obj\" width=\"3\" height=\"1\"><data encoding=\"csv\">10,2,1"
+               "</data></layer></map>");
+    engine::TileMap* map = engine::TileMap::create("sets.tmx");
+    ASSERT_NE(map, nullptr);
+    const engine::PixelImage frame = renderer_->drawNode(map);
+    EXPECT_EQ(frame.pixelAt(8, 8), rgba(0, 0, 255));
+    EXPECT_EQ(frame.pixelAt(24, 8), rgba(0, 255, 0));
+    EXPECT_EQ(frame.pixelAt(40, 8), rgba(255, 0, 0));
+}
+
 TEST_F(TileMapTest, BadMapsGiveNoneAndALogLine) {
     writeAsset("not_xml.tmx", "<map width=");
     writeAsset("bad_count.tmx",
@@ -105,6 +190,11 @@ TEST_F(TileMapTest, BadMapsGiveNoneAndALogLine) {
     writeAsset("no_tsx.tmx",
                "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" "
                "tileheight=\"16\"><tileset firstgid=\"1\" source=\"gone.tsx\"/></map>");
+    writeAsset("infinite.tmx",
+               "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" "
+               "tileheight=\"16\" infinite=\"1\"><layer name=\"obj\" width=\"1\" "
+               "height=\"1\"><data encoding=\"csv\"><chunk x=\"0\" y=\"0\" width=\"1\" "
+               "height=\"1\">1</chunk></data></layer></map>");
     writeAsset("iso.tmx",
                "<map orientation=\"isometric\" width=\"1\" height=\"1\" tilewidth=\"16\" "
                "tileheight=\"16\"/>");
@@ -112,9 +202,13 @@ TEST_F(TileMapTest, BadMapsGiveNoneAndALogLine) {
         const char* file;
         const char* reason;
     } cases[] = {
-        {"absent.tmx", "not found"},     {"not_xml.tmx", "not valid XML"},
-        {"bad_count.tmx", "expected 4"}, {"bad_zlib.tmx", "bad zlib data"},
-        {"no_tsx.tmx", "gone.tsx"},      {"iso.tmx", "isometric"},
+        {"absent.tmx", "not found"},
+        {"not_xml.tmx", "not valid XML"},
+        {"bad_count.tmx", "expected 4"},
+        {"bad_zlib.tmx", "bad zlib data"},
+        {"no_tsx.tmx", "gone.tsx"},
+        {"iso.tmx", "isometric"},
+        {"infinite.tmx", "infinite maps are not read"},
     };
     for (const auto& c : cases) {
         takeLogs();
