@@ -118,6 +118,31 @@ TEST_F(ActionTest, LongTimelinePassesLeftoversOnAndEndsExactly) {
     EXPECT_EQ(endedAt, start + 123 * 60);
 }
 
+TEST_F(ActionTest, FiniteRepeatRunsItsStepExactlyNTimes) {
+    const struct {
+        const char* what;
+        unsigned times;
+        float delay;  // before each call; 0: an instant step
+    } cases[] = {
+        {"instant, once", 1, 0},         {"instant, five times", 5, 0},    {"instant, never", 0, 0},
+        {"a frame apart", 4, 1 / 60.0f}, {"several per frame", 7, 0.004f}, {"a second apart", 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* n = addNode();
+        unsigned calls = 0;
+        Action* step = CallFunc::create([&] { ++calls; });
+        if (c.delay > 0) {
+            step = Sequence::create(DelayTime::create(c.delay), step);
+        }
+        n->runAction(Repeat::create(step, c.times));
+        h.stepSeconds(c.delay * float(c.times) + 0.5);
+        EXPECT_EQ(calls, c.times);
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+        n->removeFromParent();
+    }
+}
+
 TEST_F(ActionTest, ForeverBobReturnsExactlyAndConcurrentMovesAddUp) {
     Node* n = addNode();
     n->setPosition(37, 211);

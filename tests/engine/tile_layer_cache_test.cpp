@@ -8,6 +8,7 @@
 
 #include "engine/scene/sprite.h"
 #include "engine/scene/tile_map.h"
+#include "engine/ui/scroll_view.h"
 #include "render_fixture.h"
 #include "tests/support/picture_checks.h"
 
@@ -225,6 +226,37 @@ TEST_F(TileLayerCacheTest, AMapMovingEveryFrameDrawsItsTilesUntilItStops) {
     EXPECT_TRUE(kept.rgba == live.rgba);
     EXPECT_EQ(keptDraws, pictureDraws);
     EXPECT_LT(keptDraws, liveDraws);
+}
+
+// The picture is made on the output's clip; a clip that grows must make it again, or the
+// tiles first clipped away stay missing.
+TEST_F(TileLayerCacheTest, AMapInsideAClippingViewDrawsAsTheLiveMapAfterTheClipGrows) {
+    auto ground = [](int, int) { return kGround; };
+    auto stones = [](int x, int y) { return (x + y) % 2 ? kStone : 0u; };
+    std::ofstream(asset("cached.tmx")) << mapText({{ground, 1}, {stones, 1}});
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(40, 30));
+    ASSERT_TRUE(view->isClippingToBounds());
+    view->setPosition(20, 10);
+    engine::TileMap* map = engine::TileMap::create("cached.tmx");
+    ASSERT_NE(map, nullptr);
+    view->getContainer()->addChild(map);
+    const View sizes[] = {{320, 480, {}, 0}, {640, 960, {}, 0}};
+    for (const View& v : sizes) {
+        SCOPED_TRACE(v.pixelsWide);
+        renderer_.reset();
+        renderer_ = std::make_unique<engine::OffscreenRenderer>(v.pixelsWide, v.pixelsHigh);
+        view->setViewSize(engine::Size(40, 30));
+        map->setLayerCacheEnabled(false);
+        const engine::PixelImage small = renderer_->drawNode(view);
+        expectSameFrames(view, map, "a small clip", true);
+        view->setViewSize(engine::Size(90, 60));
+        map->setLayerCacheEnabled(false);
+        ASSERT_FALSE(testing_support::samePixels(small, renderer_->drawNode(view)))
+            << "the grown clip shows more of the map";
+        expectSameFrames(view, map, "the clip grown");
+        view->setViewSize(engine::Size(40, 30));
+        expectSameFrames(view, map, "the clip shrunk again");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,44 @@ TEST_F(TouchTest, HandlersMayChangeListenersAndNodesMidTouch) {
     dispatcher().addListener(la, a);
     h.drag({{0, 0}, {1, 1}});
     EXPECT_EQ(log, (std::vector<std::string>{"a began", "b began", "a moved", "a ended"}));
+}
+
+// What the dispatcher holds of a touch outlives neither the claimant's running state nor its
+// enabled switch.
+TEST_F(TouchTest, ClaimantsTakenOutMidTouchHearNothingMore) {
+    const struct {
+        const char* what;
+        std::function<void(Node*, TouchListener*)> takeOut;
+    } cases[] = {
+        {"node removed without clean-up",
+         [](Node* n, TouchListener*) { n->removeFromParentAndCleanup(false); }},
+        {"listener disabled", [](Node*, TouchListener* l) { l->setEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        for (bool cancelled : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (cancelled ? ", then cancelled" : ", then ended"));
+            log.clear();
+            Node* n = child(h.scene(), 0);
+            n->retain();
+            TouchListener* l = listen(n, "n");
+            listen(child(h.scene(), -1), "other");
+            h.press({5, 5});
+            h.stepFrames(1);
+            c.takeOut(n, l);
+            h.moveTo({6, 6});
+            if (cancelled) {
+                h.cancel();
+            } else {
+                h.release({6, 6});
+            }
+            EXPECT_EQ(log,
+                      (std::vector<std::string>{"n began", "other began", "other moved",
+                                                cancelled ? "other cancelled" : "other ended"}));
+            n->removeFromParent();
+            n->release();
+            h.scene()->removeAllChildren();
+        }
+    }
 }
 
 }  // namespace

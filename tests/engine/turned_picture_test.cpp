@@ -122,4 +122,23 @@ TEST_F(TurnedPictureTest, PictureIsMadeAgainWhenWhatItShowsChanges) {
     }
 }
 
+// The picture is a drawing target of the renderer that made it; a new renderer in the same
+// place has no copy of it, so the sprite rasterises and makes it again there.
+TEST_F(TurnedPictureTest, PictureIsNotReusedAfterItsRendererIsReplaced) {
+    Sprite* sprite = turned("binary.png", 160, 240, 15);
+    engine::Scene* scene = sceneWith(sprite, true);
+    const Color4B clear(0, 0, 0, 255);
+    for (int i = 0; i < 3; ++i) {
+        frame(scene, true, clear);  // the picture is made and kept
+    }
+    renderer_.reset();
+    renderer_ = std::make_unique<engine::OffscreenRenderer>(320, 480);
+    const int backdropDraws = frameWithout(sprite, scene, clear).draws;
+    const engine::PixelImage raster = frame(scene, false, clear);
+    EXPECT_TRUE(frame(scene, true, clear).rgba == raster.rgba);
+    EXPECT_EQ(draws(), backdropDraws + 2) << "rasterised, then drawn from a new picture";
+    EXPECT_TRUE(frame(scene, true, clear).rgba == raster.rgba);
+    EXPECT_EQ(draws(), backdropDraws + 1);
+}
+
 }  // namespace
