@@ -20,8 +20,15 @@ constexpr float kCurrentVersion = 1.1f;
 constexpr size_t kMaxLoadouts = 30;
 constexpr int kMenuButtons = 5;
 
+// A coordinate that is not a number reads as -1, a place on no map, which the arrival moves
+// to a known place with a log line; read as 0 it would pass for the map's corner.
 engine::Vec2 readTile(sqlite3_stmt* row, int column) {
-    return {static_cast<float>(readInt(row, column)), static_cast<float>(readInt(row, column + 1))};
+    auto coordinate = [row](int c) {
+        const int type = sqlite3_column_type(row, c);
+        return type == SQLITE_TEXT || type == SQLITE_BLOB ? -1.0f
+                                                          : static_cast<float>(readInt(row, c));
+    };
+    return {coordinate(column), coordinate(column + 1)};
 }
 
 // The released field-menu buttons as saved ("1,3,5"). A text that is no such list cannot say

@@ -17,9 +17,18 @@ struct Place {
     engine::Vec2 tile;
 };
 
-bool holdsTile(engine::TileMap& map, const engine::Vec2& tile) {
+// Why the hero cannot arrive on `tile`, or nullptr when it can. The collision layer is the one
+// the walk reads: a tile with anything on it cannot be stood on, nor left.
+const char* cannotArrive(engine::TileMap& map, const engine::Vec2& tile) {
     const engine::Size size = map.getMapSize();
-    return tile.x >= 0 && tile.y >= 0 && tile.x < size.width && tile.y < size.height;
+    if (!(tile.x >= 0 && tile.y >= 0 && tile.x < size.width && tile.y < size.height)) {
+        return "on no map";
+    }
+    engine::TileMapLayer* obj = map.getLayer("obj");
+    if (obj != nullptr && obj->getTileGIDAt(int(tile.x), int(tile.y)) != 0) {
+        return "a tile the hero cannot stand on";
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -33,19 +42,24 @@ engine::TileMap* Dungeon::openArrivalMap() {
         {first_place::kMapType, first_place::kMapName,
          engine::Vec2(float(first_place::kX), float(first_place::kY))},
     };
+    const char* why = "on no map";  // of the saved place
     for (size_t i = 0; i < std::size(places); ++i) {
         const Place& place = places[i];
         readMapRow(place.name);
         engine::TileMap* map =
             mapFile_.empty() ? nullptr : engine::TileMap::create("maps/" + mapFile_);
-        if (map == nullptr || !holdsTile(*map, place.tile)) {
+        const char* problem = map == nullptr ? "on no map" : cannotArrive(*map, place.tile);
+        if (problem != nullptr) {
+            if (i == 0) {
+                why = problem;
+            }
             continue;
         }
         if (i > 0) {
             // A damaged save or script: the rest of the game is kept, only the place changes.
             engine::logf(engine::kLogWarn, "Dungeon",
-                         "the place \"%s\" (%d, %d) is on no map; the hero goes to \"%s\" (%d, %d)",
-                         game.map_name.c_str(), int(game.map_pos.x), int(game.map_pos.y),
+                         "the place \"%s\" (%d, %d) is %s; the hero goes to \"%s\" (%d, %d)",
+                         game.map_name.c_str(), int(game.map_pos.x), int(game.map_pos.y), why,
                          place.name.c_str(), int(place.tile.x), int(place.tile.y));
             game.map_type = place.type;
             game.map_name = place.name;

@@ -9,7 +9,7 @@ using engine::Vec2;
 
 class FieldGeometry : public fieldtest::FieldTest {
   protected:
-    void SetUp() override { enterMap("银冠镇", {12, 3}); }
+    void SetUp() override { enterMap("银冠镇", {12, 4}); }
 };
 
 TEST_F(FieldGeometry, TileCentreCameraAndScreenOnATwoScreenMap) {
@@ -22,7 +22,7 @@ TEST_F(FieldGeometry, TileCentreCameraAndScreenOnATwoScreenMap) {
     EXPECT_EQ(d->getTileMapPositionFromPos({9, 9}), Vec2(0, 100));
     // The hero's screen shows from the start.
     EXPECT_EQ(d->getMap()->getPosition(), Vec2(-320, 100));
-    EXPECT_EQ(d->getHero()->getPosition(), Vec2(400, 208));
+    EXPECT_EQ(d->getHero()->getPosition(), Vec2(400, 176));
 }
 
 TEST_F(FieldGeometry, PointsOnEdgesAndOutsideTheMap) {

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +154,20 @@ std::string fileText(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// Runs `sql` on the save in slot `n`, through an unscrambled copy.
+bool rewriteSlot(int n, const std::string& sql) {
+    const std::string slot = DataBase::savePath(std::to_string(n));
+    const std::string copy = slot + ".plain";
+    sqlite3* db = nullptr;
+    const bool done = DataBase::xorEncodeFile(slot, copy) &&
+                      sqlite3_open(copy.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    const bool back = done && DataBase::xorEncodeFile(copy, slot);
+    fs::remove(copy);
+    return back;
+}
+
 // A log line holding `part`, among the lines from number `from` on.
 bool logged(const testing_support::TestHost& host, const std::string& part, size_t from = 0) {
     const auto& lines = host.logs();
@@ -214,10 +230,12 @@ TEST_F(StartGame, ASavedPlaceOnNoMapOrAMalformedMenuBarIsRepairedAndTheRestKept)
         const char* placeMap;  // where the hero lands
         Tile placeTile;
         std::vector<int> released;
-        const char* log;  // a part of the log line
+        const char* log;          // a part of the log line
+        const char* damage = "";  // an update of the saved row, when the game cannot write it
+        Tile facilityTile = Tile(4, 7);
     } cases[] = {
-        {"没有的地图", Tile(5, 5), "银冠镇", {1, 2}, "银冠镇", Tile(9, 4), {1, 2}, "on no map"},
-        {"银冠镇", Tile(999, 999), "银冠镇", {1, 2}, "银冠镇", Tile(9, 4), {1, 2}, "on no map"},
+        {"没有的地图", Tile(5, 5), "银冠镇", {1, 2}, "银冠镇", Tile(4, 7), {1, 2}, "on no map"},
+        {"银冠镇", Tile(999, 999), "银冠镇", {1, 2}, "银冠镇", Tile(4, 7), {1, 2}, "on no map"},
         {"北方洞窟:一层", Tile(-1, 3), "没有的地图", {}, "开篇", Tile(5, 5), {}, "on no map"},
         {"银冠镇",
          Tile(3, 4),
@@ -227,6 +245,29 @@ TEST_F(StartGame, ASavedPlaceOnNoMapOrAMalformedMenuBarIsRepairedAndTheRestKept)
          Tile(3, 4),
          {1, 2, 3, 4, 5},
          "menu bar \"0,9\" is malformed"},
+        // The house's enclosed corner, and a place that is not a number, which must not read
+        // as that corner.
+        {"开篇", Tile(0, 0), "银冠镇", {1, 2}, "银冠镇", Tile(4, 7), {1, 2}, "cannot stand on"},
+        // Neither the place nor its facility (a wall of the town) can be stood on.
+        {"开篇",
+         Tile(0, 0),
+         "银冠镇",
+         {1, 2},
+         "开篇",
+         Tile(5, 5),
+         {1, 2},
+         "cannot stand on; the hero goes to \"开篇\" (5, 5)",
+         "",
+         Tile(9, 4)},
+        {"开篇",
+         Tile(5, 5),
+         "银冠镇",
+         {1, 2},
+         "银冠镇",
+         Tile(4, 7),
+         {1, 2},
+         "(-1, 5) is on no map",
+         "UPDATE table_save SET map_pos_x = 'five' WHERE no = 0"},
     };
     ASSERT_NE(startFromSlot(1), nullptr);
     for (const auto& c : cases) {
@@ -235,10 +276,13 @@ TEST_F(StartGame, ASavedPlaceOnNoMapOrAMalformedMenuBarIsRepairedAndTheRestKept)
         game.map_name = c.map;
         game.map_pos = c.tile;
         game.nearest_facility_map_name = c.facility;
-        game.nearest_facility_map_pos = Tile(9, 4);
+        game.nearest_facility_map_pos = c.facilityTile;
         game.map_menu_on = c.menu;
         game.money = 4321;
         ASSERT_TRUE(CommonFunction::saveGame());
+        if (*c.damage != 0) {
+            ASSERT_TRUE(rewriteSlot(1, c.damage));
+        }
         const size_t logsBefore = host->logs().size();
         backToTitle();
         openSlotWindow();
