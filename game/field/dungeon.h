@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,8 +205,6 @@ class Dungeon : public engine::Layer, public FieldHandBack {
     void loadEvents(const std::string& mapName);
     void chooseAutoEvent();
     void buildMenuBar();
-    // The text of command `index` (0-based) of event `no`; "" when there is none.
-    static std::string readCommandText(int no, int index);
     // Walk ended on N: the walker's steps 11 to 13 (dungeon_walk.cpp).
     void arriveOnTile(const engine::Vec2& previous);
     bool tryScreenChange();
@@ -290,6 +289,7 @@ class Dungeon : public engine::Layer, public FieldHandBack {
 
     void runNextEvent();
     void endEvent();
+    // The text of command `index` (0-based) of event `eventNo`; "" when there is none.
     std::string getEventText(int eventNo, int index) const;
     static std::string getEventTagValue(const std::string& text, const std::string& key);
     static std::string getEventTagValue(const std::string& text, const std::string& startTag,
@@ -420,6 +420,8 @@ class Dungeon : public engine::Layer, public FieldHandBack {
     void runEventBrowser(const std::string& text);
     void runEventFullAd(const std::string& text);
     void runEventFullMovieAd(const std::string& text);
+    // Host calls waiting at once for the script to hand control back; more are refused.
+    static constexpr int kMaxWaitingHostCalls = 8;
     // Pictures added by scripts, in the order added.
     const std::vector<engine::RefPtr<engine::Sprite>>& getAddedPictures() const {
         return addedPictures_;
@@ -427,8 +429,12 @@ class Dungeon : public engine::Layer, public FieldHandBack {
     engine::Sprite* findAddedPicture(int tag) const;
 
   protected:
+    void goOnThenCallHost(std::function<void()> call);
+
     std::vector<engine::RefPtr<engine::Sprite>> addedPictures_;
     int innPrice_ = 0;
+    int waitingHostCalls_ = 0;
+    int refusedHostCalls_ = 0;  // since the last call went out
 
     // ---- Event commands: move (dungeon_script_move*.cpp) ----
   public:

@@ -227,10 +227,10 @@ void Dungeon::arrivalMusicSecond(float previousDuration) {
         return;
     }
     if (runningEvent_) {
-        const std::string first = readCommandText(runningEvent_->getEventNo(), 0);
+        const std::string first = getEventText(runningEvent_->getEventNo(), 0);
         if (first.rfind("#BGM:", 0) == 0) {
             // The event's own music command sets the music.
-            musicOnlyEvent_ = readCommandText(runningEvent_->getEventNo(), 1).empty();
+            musicOnlyEvent_ = getEventText(runningEvent_->getEventNo(), 1).empty();
             return;
         }
     }
@@ -241,22 +241,6 @@ void Dungeon::arrivalMusicSecond(float previousDuration) {
     if (!game.current_bgm.empty()) {
         scheduleOnce(&Dungeon::playBGM, previousDuration);
     }
-}
-
-std::string Dungeon::readCommandText(int no, int index) {
-    std::string text;
-    MasterConnection connection;
-    if (!connection.isOpen() || !connection.prepare("SELECT event" + std::to_string(index + 1) +
-                                                        " FROM main.table_event WHERE no = ?1",
-                                                    {std::int64_t(no)})) {
-        return text;
-    }
-    while (connection.step()) {
-        std::string part;
-        readText(connection.row(), 0, part);
-        text += part;
-    }
-    return text;
 }
 
 void Dungeon::buildMapBanner(const std::string& mapName) {

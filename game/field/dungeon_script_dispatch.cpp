@@ -24,16 +24,23 @@ bool startsWith(const std::string& text, std::string_view prefix) {
 std::string Dungeon::getEventText(int eventNo, int index) const {
     std::string text;
     MasterConnection connection;
-    // The column name is built from a number; a column that does not exist fails to prepare.
-    if (!connection.isOpen() || !connection.prepare("SELECT event" + std::to_string(index + 1) +
-                                                        " FROM main.table_event WHERE no = ?1",
-                                                    {static_cast<std::int64_t>(eventNo)})) {
+    const std::string column = "event" + std::to_string(index + 1);
+    // A jump past the last command column ends the script as an empty column does; the column
+    // is looked up first so that its absence is no SQL error.
+    if (!connection.isOpen() ||
+        !connection.prepare(
+            "SELECT 1 FROM pragma_table_info('table_event', 'main') WHERE name = ?1", {column}) ||
+        !connection.step()) {
+        return text;
+    }
+    if (!connection.prepare("SELECT " + column + " FROM main.table_event WHERE no = ?1",
+                            {static_cast<std::int64_t>(eventNo)})) {
         return text;
     }
     while (connection.step()) {
-        std::string column;
-        readText(connection.row(), 0, column);
-        text += column;
+        std::string part;
+        readText(connection.row(), 0, part);
+        text += part;
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/actions/instant_actions.h"
+#include "engine/platform/log.h"
 #include "game/core/app_platform.h"
 #include "game/core/common_function.h"
 #include "game/field/dungeon.h"
@@ -11,59 +12,60 @@ namespace game {
 
 namespace {
 
-// Kinds of host call; the action that waits to make one carries its kind's tag.
-enum class HostCall { kShare, kReview, kBrowser, kAd };
-constexpr int kTagWaitingHostCall = 7300;
-
-// The script goes on first; the host is called once the dispatcher has handed control back,
-// so a following message is already up when the host opens its page or ad. One call of a
-// kind waits at a time: a script that loops over the command must not pile them up.
-void goOnThenCall(Dungeon* field, HostCall kind, std::function<void()> call) {
-    field->runNextEvent();
-    const int tag = kTagWaitingHostCall + static_cast<int>(kind);
-    if (call && field->getActionByTag(tag) == nullptr) {
-        engine::Action* action = engine::CallFunc::create(std::move(call));
-        action->setTag(tag);
-        field->runAction(action);
-    }
-}
+constexpr const char* kTag = "Dungeon";
 
 }  // namespace
 
+// The script goes on at once; the host is called in the next frame, after the dispatcher has
+// handed control back, so a following message is already up when the host opens its page or
+// ad. Every command makes its own call, in order; a script looping over such commands without
+// waiting would pile up hundreds, so only a few wait at once and the rest are refused with a log
+// line.
+void Dungeon::goOnThenCallHost(std::function<void()> call) {
+    if (call && waitingHostCalls_ < kMaxWaitingHostCalls) {
+        ++waitingHostCalls_;
+        runAction(engine::CallFunc::create([this, call = std::move(call)] {
+            --waitingHostCalls_;
+            refusedHostCalls_ = 0;
+            call();
+        }));
+    } else if (call && refusedHostCalls_++ == 0) {
+        engine::logf(engine::kLogWarn, kTag,
+                     "a script asks for more than %d host calls at once; the rest are refused",
+                     kMaxWaitingHostCalls);
+    }
+    runNextEvent();
+}
+
 void Dungeon::runEventReview(const std::string& /*text*/) {
-    goOnThenCall(this, HostCall::kReview, [] { CommonFunction::openReview(); });
+    goOnThenCallHost([] { CommonFunction::openReview(); });
 }
 
 void Dungeon::runEventTwitter(const std::string& text) {
     // The text is the line after the keyword line, which must end right after its colon.
     const std::string message = getEventTagValue(text, "#Twitter:\n");
-    goOnThenCall(
-        this, HostCall::kShare, message.empty() ? std::function<void()>() : [message] {
-            CommonFunction::openTwitter(message, "");
-        });
+    goOnThenCallHost(message.empty() ? std::function<void()>()
+                                     : [message] { CommonFunction::openTwitter(message, ""); });
 }
 
 void Dungeon::runEventLINE(const std::string& text) {
     const std::string message = getEventTagValue(text, "#LINE:\n");
-    goOnThenCall(
-        this, HostCall::kShare, message.empty() ? std::function<void()>() : [message] {
-            CommonFunction::openLINE(message);
-        });
+    goOnThenCallHost(message.empty() ? std::function<void()>()
+                                     : [message] { CommonFunction::openLINE(message); });
 }
 
 void Dungeon::runEventBrowser(const std::string& text) {
     const std::string address = getEventTagValue(text, "#ブラウザ:");
-    goOnThenCall(
-        this, HostCall::kBrowser,
-        address.empty() ? std::function<void()>() : [address] { AppPlatform::openUrl(address); });
+    goOnThenCallHost(address.empty() ? std::function<void()>()
+                                     : [address] { AppPlatform::openUrl(address); });
 }
 
 void Dungeon::runEventFullAd(const std::string& /*text*/) {
-    goOnThenCall(this, HostCall::kAd, [] { AppPlatform::openAd(); });
+    goOnThenCallHost([] { AppPlatform::openAd(); });
 }
 
 void Dungeon::runEventFullMovieAd(const std::string& /*text*/) {
-    goOnThenCall(this, HostCall::kAd, {});
+    goOnThenCallHost({});
 }
 
 }  // namespace game

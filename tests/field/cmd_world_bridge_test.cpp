@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,9 @@ class BridgeCommands : public scripttest::ScriptTest {
             looping(9912, "#ブラウザ:https://example.invalid/crownband/"),
             looping(9913, "#レビュー:"),
             looping(9914, "#全画面広告:"),
+            {9915, 0, 0, {"#Twitter:\n第一", "#LINE:\n第二", "#Twitter:\n第三"}},
+            {9916, 0, 0, {"#ブラウザ:https://a.invalid/", "#ブラウザ:https://b.invalid/"}},
+            {9917, 0, 0, {"#レビュー:", "#ブラウザ:https://c.invalid/", "#全画面広告:"}},
         });
         enterMap();
         host_calls_ = std::make_unique<engine::HostCallRecorder>();
@@ -102,7 +106,37 @@ TEST_F(BridgeCommands, EachCommandGoesOnAndThenCallsTheHostOnce) {
     }
 }
 
-TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaitingPerFrame) {
+// Commands one after the other, of one kind or of several, each make their own call, in order.
+TEST_F(BridgeCommands, EveryCommandInARowMakesItsOwnCall) {
+    game::AppPlatform::links().review = "https://review.test/crownband";
+    struct Case {
+        int event;
+        std::vector<std::pair<std::string, std::string>> calls;  // method, start of its text
+    };
+    const Case cases[] = {
+        {9915,
+         {{"openTwitter", "第一\n#"}, {"openTwitter", "第二\n【"}, {"openTwitter", "第三\n#"}}},
+        {9916, {{"openUrl", "https://a.invalid/"}, {"openUrl", "https://b.invalid/"}}},
+        {9917,
+         {{"openUrl", "https://review.test/crownband"},
+          {"openUrl", "https://c.invalid/"},
+          {"openAd", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        host_calls_->clear();
+        start(c.event);
+        host_->stepFrames(3);
+        ASSERT_EQ(calls().size(), c.calls.size());
+        for (size_t i = 0; i < c.calls.size(); ++i) {
+            EXPECT_EQ(calls()[i].method, c.calls[i].first) << i;
+            EXPECT_EQ(firstText(calls()[i]).rfind(c.calls[i].second, 0), 0u)
+                << i << ": " << firstText(calls()[i]);
+        }
+    }
+}
+
+TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesAFewWaitingPerFrame) {
     struct Case {
         int event;
         const char* method;
@@ -111,6 +145,7 @@ TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaitingPerFrame) {
         {9910, "openTwitter"}, {9911, "openTwitter"}, {9912, "openUrl"},
         {9913, "openUrl"},     {9914, "openAd"},
     };
+    constexpr size_t kWaiting = game::Dungeon::kMaxWaitingHostCalls;
     // 2 ms of script time per command: each frame runs some hundred of the loop's commands.
     double now = 0;
     game::setScriptClock([&now] { return now += 0.002; });
@@ -124,18 +159,21 @@ TEST_F(BridgeCommands, AScriptLoopingOverAHostCallLeavesOneWaitingPerFrame) {
             const size_t before = calls().size();
             host_->stepFrames(1);
             ++frames;
-            EXPECT_LE(calls().size(), before + 1) << "frame " << frames;
+            EXPECT_LE(calls().size(), before + kWaiting) << "frame " << frames;
         }
-        host_->stepFrames(2);
+        host_->stepFrames(3);
         EXPECT_FALSE(dungeon()->isEventRunning());
         bool stopped = false;
+        bool refused = false;
         for (size_t i = logsBefore; i < host_->logs().size(); ++i) {
             stopped |= host_->logs()[i].text.find("without waiting") != std::string::npos;
+            refused |= host_->logs()[i].text.find("the rest are refused") != std::string::npos;
         }
         EXPECT_TRUE(stopped);
-        // A few calls in all, not one per pass of the loop (500).
-        ASSERT_GE(calls().size(), 1u);
-        EXPECT_LE(calls().size(), size_t(frames) + 1);
+        EXPECT_TRUE(refused);
+        // A few calls each frame, not one per pass of the loop (500).
+        ASSERT_GE(calls().size(), kWaiting);
+        EXPECT_LE(calls().size(), size_t(frames + 1) * kWaiting);
         EXPECT_EQ(calls()[0].method, c.method);
     }
     game::setScriptClock([this] { return host_->steppedTime(); });

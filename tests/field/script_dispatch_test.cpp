@@ -42,8 +42,16 @@ class ImmediateScripts : public scripttest::ScriptTest {
             {9006, 8, 5, {"#フラグ:spaced  \n値:  7  ", "#フラグ:\n", "#フラグ:only"}},
             {9007, 1, 6, {"#フラグ:prev_first\n値:1", "#フラグ:prev_second\n値:1"}},
             {9008, 2, 6, {"#ジャンプ:2\n誰:PREV"}},
+            {9009, 3, 6, {"#フラグ:far\n値:1", "#ジャンプ:99"}},
+            {9016, 4, 6, everyColumn()},
         });
         enterMap();
+    }
+    // A script in every command column of the table (40).
+    static std::vector<std::string> everyColumn() {
+        std::vector<std::string> commands(39, "#フラグ:filler\n値:1");
+        commands.push_back("#フラグ:fortieth\n値:1");
+        return commands;
     }
 };
 
@@ -79,6 +87,20 @@ TEST_F(ImmediateScripts, RunToTheirEndWithinOneCallAndHandTheMenuBack) {
     // The running event took itself off the map and still went on to its last command.
     EXPECT_FALSE(dungeon()->getEvent(9001)->isVisible());
     EXPECT_EQ(dungeon()->getEvent(9001)->getStartMethod(), 0);
+}
+
+// Past the last column there is no command: the script ends as at an empty one, with no error.
+TEST_F(ImmediateScripts, AScriptEndsQuietlyPastTheLastCommandColumn) {
+    for (const auto& [event, flagName] : {std::pair{9009, "far"}, std::pair{9016, "fortieth"}}) {
+        const size_t logsBefore = host_->logs().size();
+        start(event);
+        EXPECT_FALSE(dungeon()->isEventRunning()) << event;
+        EXPECT_EQ(flag(flagName), "1") << event;
+        for (size_t i = logsBefore; i < host_->logs().size(); ++i) {
+            EXPECT_LT(host_->logs()[i].priority, engine::kLogError)
+                << event << ": " << host_->logs()[i].text;
+        }
+    }
 }
 
 TEST_F(ImmediateScripts, AfterAnEventTheHeroWalksAgain) {
