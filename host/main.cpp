@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "engine/director/application.h"
@@ -34,20 +33,6 @@ std::string writableFolder(const std::string& option) {
     return path;
 }
 
-bool loadReplay(const std::string& file, std::vector<host::ReplayEvent>& events) {
-    std::ifstream in(file);
-    if (!in) {
-        std::fprintf(stderr, "crownband: cannot read the replay %s\n", file.c_str());
-        return false;
-    }
-    std::string error;
-    if (!host::parseReplay(in, events, error)) {
-        std::fprintf(stderr, "crownband: replay %s: %s\n", file.c_str(), error.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +44,8 @@ int main(int argc, char** argv) {
     }
     host::catchQuitSignals();
     std::vector<host::ReplayEvent> events;
-    if (!options.replay.empty() && !loadReplay(options.replay, events)) {
+    if (!options.replay.empty() && !host::loadReplayFile(options.replay, events, error)) {
+        std::fprintf(stderr, "crownband: %s\n", error.c_str());
         return 2;
     }
 

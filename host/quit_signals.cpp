@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <csignal>
-#include <initializer_list>
 
 namespace host {
 
@@ -11,23 +10,33 @@ namespace {
 
 volatile std::sig_atomic_t signalled = 0;
 
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
+
+void handleQuitSignals(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    // Each blocks the other while it is handled, so both see the same first signal.
+    sigemptyset(&action.sa_mask);
+    for (int sig : kQuitSignals) {
+        sigaddset(&action.sa_mask, sig);
+    }
+    for (int sig : kQuitSignals) {
+        sigaction(sig, &action, nullptr);
+    }
+}
+
+// The first quit signal of either kind asks for the end; the second, of either kind, finds the
+// default again, so a host stuck inside a frame can still be stopped.
 void onQuitSignal(int) {
     signalled = 1;
+    handleQuitSignals(SIG_DFL);
 }
 
 }  // namespace
 
 void catchQuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction action {};
-    action.sa_handler = onQuitSignal;
-    // A second signal finds the default again, so a host stuck inside a frame can still be
-    // stopped.
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (int sig : {SIGTERM, SIGINT}) {
-        sigaction(sig, &action, nullptr);
-    }
+    handleQuitSignals(onQuitSignal);
 }
 
 bool quitSignalled() {

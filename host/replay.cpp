@@ -1,7 +1,12 @@
 #include "host/replay.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <sstream>
 
@@ -86,6 +91,45 @@ bool parseReplay(std::istream& lines, std::vector<ReplayEvent>& events, std::str
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std::string& error) {
     std::istringstream in(text);
     return parseReplay(in, events, error);
+}
+
+bool loadReplayFile(const std::string& path, std::vector<ReplayEvent>& events, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read the replay " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Read in pieces up to one byte past the bound, so a pipe or a device is bounded too.
+    std::string text;
+    char piece[65536];
+    int readError = 0;
+    while (text.size() <= kMaxReplayBytes) {
+        const size_t want = std::min(sizeof piece, kMaxReplayBytes + 1 - text.size());
+        const ssize_t got = ::read(fd, piece, want);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            readError = got < 0 ? errno : 0;
+            break;
+        }
+        text.append(piece, size_t(got));
+    }
+    ::close(fd);
+    if (readError != 0) {
+        error = "cannot read the replay " + path + ": " + std::strerror(readError);
+        return false;
+    }
+    if (text.size() > kMaxReplayBytes) {
+        error = "the replay " + path + " is larger than " + std::to_string(kMaxReplayBytes >> 20) +
+                " MiB, more than any recording";
+        return false;
+    }
+    if (!parseReplay(text, events, error)) {
+        error = "replay " + path + ": " + error;
+        return false;
+    }
+    return true;
 }
 
 ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events) : events_(std::move(events)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <iosfwd>
@@ -40,6 +41,15 @@ inline constexpr int kMaxDragFrames = 3600;
 // False with `error` naming the line when a line is malformed; `events` then holds nothing new.
 bool parseReplay(std::istream& in, std::vector<ReplayEvent>& events, std::string& error);
 bool parseReplay(const std::string& text, std::vector<ReplayEvent>& events, std::string& error);
+
+// A recording is some bytes a second of play; 1 MiB holds some 50,000 events. The bound stops a
+// device or a wrong file from being read whole.
+inline constexpr size_t kMaxReplayBytes = size_t(1) << 20;
+
+// Reads and parses the replay file `path`. False with `error` saying, in one line that names the
+// file, that it cannot be read (missing, a folder), is larger than kMaxReplayBytes, or holds a
+// malformed line; `events` then holds nothing new.
+bool loadReplayFile(const std::string& path, std::vector<ReplayEvent>& events, std::string& error);
 
 // Feeds due events to the touch dispatcher frame by frame; text goes to a sink.
 class ReplayPlayer {

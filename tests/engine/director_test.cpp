@@ -127,6 +127,32 @@ TEST_F(DirectorTest, OutgoingSceneRunsOnAndTouchesWaitUntilTheTransitionEnds) {
     EXPECT_EQ(log.back(), "B destroyed");
 }
 
+// Neither a tap inside a transition nor a touch pressed inside it and released after reaches
+// the incoming scene; a tap after the transition does.
+TEST_F(DirectorTest, ATapDuringATransitionIsNotDeliveredToTheNewScene) {
+    LoggedScene* b = LoggedScene::make("B");
+    std::vector<std::string> heard;
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [&](Touch*) {
+        heard.push_back("began");
+        return true;
+    };
+    listener->onTouchEnded = [&](Touch*) { heard.push_back("ended"); };
+    h.director().getTouchDispatcher().addListener(listener, b);
+
+    h.director().replaceScene(b, Transition::fade(0.5f));
+    h.stepFrames(1);
+    ASSERT_TRUE(h.director().isInTransition());
+    h.tap(100, 100);
+    h.press(Vec2(100, 100));
+    h.stepUntil([&] { return !h.director().isInTransition(); });
+    h.release(Vec2(100, 100));
+    h.stepFrames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    h.tap(100, 100);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended"}));
+}
+
 // Keeps the colour and opacity of every fill, and the clip stack depth at each.
 struct RecordingRenderer : Renderer {
     struct Fill {

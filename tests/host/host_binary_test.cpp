@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/host/host_process.h"
@@ -74,18 +75,33 @@ class HostBinary : public ::testing::Test {
 };
 
 TEST_F(HostBinary, AnAssetFolderWithoutTheGameStopsWithOneLine) {
-    fs::create_directories(dir_ + "/empty");
-    fs::create_directories(dir_ + "/partial/image/fonts");
-    std::ofstream(dir_ + "/partial/image/main") << "x";
-    std::ofstream(dir_ + "/partial/image/fonts/misaki_gothic.ttf") << "x";
+    const std::vector<std::string> required = {
+        "main", "fonts/misaki_gothic.ttf", "fonts/53SeedExtended.ttf",
+        "menus/textureatlas/menu1.plist", "menus/textureatlas/menu1.png"};
+    // A folder holding the first `count` of the required files.
+    auto holding = [&](const std::string& name, size_t count) {
+        const std::string root = dir_ + "/" + name;
+        fs::create_directories(root + "/image");
+        for (size_t i = 0; i < count; ++i) {
+            const fs::path file = root + "/image/" + required[i];
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << "x";
+        }
+        return root;
+    };
     struct Case {
         std::string assets;
-        std::string says;
+        std::string ends;  // how the line ends
     };
     const Case cases[] = {
         {dir_ + "/missing", "does not exist"},
-        {dir_ + "/empty", "lacks main, fonts/misaki_gothic.ttf"},
-        {dir_ + "/partial", "lacks fonts/53SeedExtended.ttf, menus/textureatlas/menu1.plist"},
+        {holding("empty", 0),
+         "lacks main, fonts/misaki_gothic.ttf, fonts/53SeedExtended.ttf, "
+         "menus/textureatlas/menu1.plist, menus/textureatlas/menu1.png"},
+        {holding("partial", 2),
+         "lacks fonts/53SeedExtended.ttf, menus/textureatlas/menu1.plist, "
+         "menus/textureatlas/menu1.png"},
+        {holding("no-menu-picture", 4), "it lacks menus/textureatlas/menu1.png"},
     };
     for (const Case& c : cases) {
         HostProcess host({"--assets", c.assets, "--data-dir", dir_ + "/data", "--seconds", "1"},
@@ -94,9 +110,29 @@ TEST_F(HostBinary, AnAssetFolderWithoutTheGameStopsWithOneLine) {
         const std::vector<std::string> lines = host.outputLines();
         ASSERT_EQ(lines.size(), 1u) << host.output();
         EXPECT_NE(lines[0].find(c.assets), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with(c.ends)) << lines[0];
     }
     EXPECT_FALSE(fs::exists(dir_ + "/data")) << "nothing written before the check";
+}
+
+// A folder or a device given as the replay is refused at once: one line, exit 2, nothing written.
+TEST_F(HostBinary, AReplayThatCannotBeReadOrIsTooLargeStopsWithOneLine) {
+    struct Case {
+        std::string replay;
+        std::string line;
+    };
+    const Case cases[] = {
+        {dir_, "crownband: cannot read the replay " + dir_ + ": Is a directory"},
+        {"/dev/zero",
+         "crownband: the replay /dev/zero is larger than 1 MiB, more than any recording"},
+    };
+    for (const Case& c : cases) {
+        HostProcess host({"--replay", c.replay, "--data-dir", dir_ + "/data", "--seconds", "1"},
+                         {});
+        EXPECT_EQ(host.wait(), 2) << c.replay;
+        EXPECT_EQ(host.outputLines(), std::vector<std::string>{c.line});
+    }
+    EXPECT_FALSE(fs::exists(dir_ + "/data"));
 }
 
 // "--assets assets" from the folder that holds them: the launch reads the master, the fonts,
@@ -117,6 +153,12 @@ TEST_F(HostBinary, ADataFolderThatCannotBeMadeOrWrittenStopsWithOneLine) {
     const std::string readOnly = dir_ + "/read-only";
     fs::create_directories(readOnly);
     ::chmod(readOnly.c_str(), 0555);
+    // Its working files can be made, but it holds no game and its saves cannot be written:
+    // nothing played there could be kept.
+    const std::string noSaves = ownedFolder("no-saves");
+    const std::string saves = ownedFolder("no-saves/.data/.save");
+    EXPECT_EQ(::chown((noSaves + "/.data").c_str(), hosttest::unprivilegedUid(), gid_t(-1)), 0);
+    ::chmod(saves.c_str(), 0555);
     struct Case {
         std::string folder;
         std::string error;
@@ -125,6 +167,7 @@ TEST_F(HostBinary, ADataFolderThatCannotBeMadeOrWrittenStopsWithOneLine) {
         {dir_ + "/file/data",
          "cannot create the data folder " + dir_ + "/file/data: Not a directory"},
         {readOnly, "cannot write in the data folder " + readOnly + ": Permission denied"},
+        {noSaves, "cannot write in the data folder " + noSaves + ": Permission denied"},
     };
     for (const Case& c : cases) {
         HostProcess host({"--data-dir", c.folder, "--seconds", "1"}, kUnprivileged);
@@ -132,6 +175,7 @@ TEST_F(HostBinary, ADataFolderThatCannotBeMadeOrWrittenStopsWithOneLine) {
         EXPECT_EQ(host.outputLines(), std::vector<std::string>{"crownband: " + c.error});
     }
     EXPECT_EQ(entries(readOnly), std::set<std::string>{});
+    EXPECT_EQ(entries(saves), std::set<std::string>{});
 }
 
 // Its saves cannot be kept, but the game it holds still plays, as on a full disk.
@@ -173,6 +217,25 @@ TEST_F(HostBinary, EveryEndOfARunLeavesOnlyScrambledFiles) {
         EXPECT_FALSE(fs::exists(data + "/.data/.tmp")) << c.signal;
         EXPECT_EQ(entries(data + "/.data/.save"), (std::set<std::string>{"back", "gl"}))
             << c.signal;
+    }
+}
+
+// The host is stopped, as if stuck inside a frame, while two quit signals of different kinds
+// arrive: the first asks for the end at the next frame, the second ends the process at once.
+TEST_F(HostBinary, ASecondQuitSignalEndsAHostStuckInsideAFrame) {
+    for (const auto& [first, second] : {std::pair{SIGTERM, SIGINT}, std::pair{SIGINT, SIGTERM}}) {
+        SCOPED_TRACE(first);
+        const std::string data = dir_ + "/stuck" + std::to_string(first);
+        HostProcess host({"--data-dir", data, "--seconds", "100000"}, {});
+        ASSERT_TRUE(hosttest::waitForFile(data + "/.data/.tmp/main")) << host.output();
+        host.signal(SIGSTOP);
+        host.signal(first);
+        host.signal(second);
+        host.signal(SIGCONT);
+        const int status = host.wait();
+        EXPECT_TRUE(status == 128 + SIGTERM || status == 128 + SIGINT)
+            << "status " << status << "\n"
+            << host.output();
     }
 }
 

@@ -1,7 +1,10 @@
 #include "host/replay.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,44 @@ TEST(Replay, AcceptsTheLongestDragAndTrailingSpace) {
     EXPECT_EQ(events[0].frames, 3600);
 }
 
+// Whatever the path names, the file is read only up to the bound and either parsed or refused
+// with a line naming it.
+TEST(Replay, AFileThatCannotBeReadOrIsTooLargeIsRefusedWithItsName) {
+    char pattern[] = "/tmp/crownband_replay_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        return dir + "/" + name;
+    };
+    const std::string good = write("good", "0 tap 1 2\n");
+    const std::string largest =
+        write("largest", std::string(host::kMaxReplayBytes - 11, '#') + "\n0 tap 1 2\n");
+    const std::string tooLarge = write("too-large", std::string(host::kMaxReplayBytes + 1, '#'));
+    const std::string malformed = write("malformed", "0 tap 1 2\n1 hop\n");
+    struct Case {
+        std::string path;
+        std::string error;  // empty: read, with one event
+    };
+    const Case cases[] = {
+        {good, ""},
+        {largest, ""},
+        {dir, "cannot read the replay " + dir + ": Is a directory"},
+        {dir + "/missing", "cannot read the replay " + dir + "/missing: No such file or directory"},
+        {tooLarge, "the replay " + tooLarge + " is larger than 1 MiB, more than any recording"},
+        {"/dev/zero", "the replay /dev/zero is larger than 1 MiB, more than any recording"},
+        {malformed, "replay " + malformed + ": line 2: cannot read \"1 hop\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<ReplayEvent> events;
+        std::string error;
+        EXPECT_EQ(host::loadReplayFile(c.path, events, error), c.error.empty()) << c.path;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(events.size(), c.error.empty() ? 1u : 0u) << c.path;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // The player turns a tap into a press and a release on the next frame, and hands text to its sink.
 TEST(Replay, PlaysTapsAsTouchesAndTextThroughTheSink) {
     testing_support::EngineHarness h;
@@ -108,6 +149,41 @@ TEST(Replay, PlaysTapsAsTouchesAndTextThroughTheSink) {
     EXPECT_EQ(seen, (std::vector<std::string>{"began 30", "ended 40"}));
     EXPECT_EQ(typed, (std::vector<std::string>{"abc", "<return>"}));
     EXPECT_TRUE(player.finished());
+}
+
+// An event arrives in the first frame that starts at or after its time: one due at 0 in the
+// very first frame, one due at 0.05 s in frame 3 (3/60 s).
+TEST(Replay, AnEventArrivesInTheFirstFrameThatStartsAtItsTime) {
+    testing_support::EngineHarness h;
+    int frame = 0;
+    std::vector<std::string> seen;
+    auto* listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&](engine::Touch* t) {
+        seen.push_back("began " + std::to_string(int(t->getLocation().x)) + " in " +
+                       std::to_string(frame));
+        return true;
+    };
+    listener->onTouchEnded = [&](engine::Touch* t) {
+        seen.push_back("ended " + std::to_string(int(t->getLocation().x)) + " in " +
+                       std::to_string(frame));
+    };
+    h.director().getTouchDispatcher().addListener(listener, h.scene());
+
+    std::vector<ReplayEvent> events;
+    std::string error;
+    ASSERT_TRUE(host::parseReplay("0 tap 1 1\n0 text a\n0.05 tap 2 2\n", events, error));
+    host::ReplayPlayer player(std::move(events));
+    player.setTextSink([&](const std::string& text, bool) {
+        seen.push_back("text " + text + " in " + std::to_string(frame));
+    });
+    double time = 0;
+    for (frame = 0; frame < 6; ++frame) {
+        player.beforeFrame(time, h.director().getTouchDispatcher());
+        h.stepFrames(1);
+        time += 1.0 / 60;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"text a in 0", "began 1 in 0", "ended 1 in 1",
+                                              "began 2 in 3", "ended 2 in 4"}));
 }
 
 }  // namespace
