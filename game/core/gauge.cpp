@@ -175,8 +175,12 @@ void Gauge::updateValueLabel() {
         return;
     }
     if (old) {
+        // The new number takes the old one's place and keeps what its owner set: a number
+        // hidden or recoloured stays so through every update.
         value->setAnchorPoint(old->getAnchorPoint());
         value->setPosition(old->getPosition());
+        value->setVisible(old->isVisible());
+        value->setColor(old->getColor());
         removeChild(old);
     } else {
         value->setAnchorPoint(engine::Vec2(1, 0));

@@ -3,7 +3,9 @@
 
 #include "engine/scene/label.h"
 #include "tests/battle/battle_win_fixture.h"
+#include "tests/support/engine_harness.h"
 #include "tests/support/picture_checks.h"
+#include "tests/support/test_host.h"
 
 namespace battletest {
 namespace {
@@ -35,6 +37,27 @@ int itemQty(const game::STRUCT_CURRENT_GAME_SET& g, int no) {
         }
     }
     return 0;
+}
+
+// Over the experience gauge stands only the experience still needed ("19"): the gauge's own
+// number ("0/19") stays hidden through the count, so nothing is drawn left of the needed one.
+::testing::AssertionResult showsOnlyTheNeededExperience(const engine::PixelImage& picture,
+                                                        Battle* b, int position) {
+    engine::Node* panel = b->getChildByTag(Battle::kTagResultPanel);
+    engine::Node* need =
+        panel ? panel->getChildByTag(Battle::kResultNumberTagOffset + position) : nullptr;
+    if (!need) {
+        return ::testing::AssertionFailure() << "no needed-experience number";
+    }
+    const engine::Rect box = testing_support::EngineHarness::worldBoundingBox(need);
+    // Two digit widths to the left, over the rows both numbers would share.
+    const engine::Rect left(box.getMinX() - 12, box.getMinY(), 11, box.size.height);
+    const auto under = testing_support::mostCommonColour(picture, left);
+    const int ink = testing_support::pixelsStandingOut(picture, left, under.colour);
+    if (ink > 0) {
+        return ::testing::AssertionFailure() << ink << " pixels of another number left of it";
+    }
+    return testing_support::drawnAtItsPlace(picture, need);
 }
 
 TEST_F(BattleWinTest, TheSlimeGivesSevenExperienceAndFourMoneyAndTheHeroReachesLevelTwo) {
@@ -84,6 +107,23 @@ TEST_F(BattleWinTest, TheSlimeGivesSevenExperienceAndFourMoneyAndTheHeroReachesL
     EXPECT_EQ(game().party[0].lv, 2);
     EXPECT_EQ(game().party[0].exp, 8);
     EXPECT_EQ(game().party[0].agi, before.agi + 8);
+}
+
+TEST_F(BattleWinTest, OverEachGaugeStandsOnlyTheExperienceStillNeeded) {
+    addMember(1);
+    for (int i : {0, 1}) {
+        game().party[i].lv = 2;
+        game().party[i].exp = 8;  // 8 + 7 of 27: no level-up label over the gauge
+    }
+    Battle* b = beginBattle(1);
+    ASSERT_NE(b, nullptr);
+    winAndCount(b);
+    ASSERT_EQ(expGauge(b, 1)->getCurrentValue(), 7);
+    const engine::PixelImage picture = host.screenshot();
+    testing_support::TestHost::keepPicture(picture, "battle_win_exp_numbers.png");
+    for (int position : {1, 2}) {
+        EXPECT_TRUE(showsOnlyTheNeededExperience(picture, b, position)) << position;
+    }
 }
 
 TEST_F(BattleWinTest, TheBossRaisesTheHeroToLevelFiveWithTheCapsulesOfLevelsThreeAndFive) {

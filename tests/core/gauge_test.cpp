@@ -121,6 +121,17 @@ TEST_F(GaugeTest, ValueIsOneDigitSpriteAtTheTopRightReplacedOnEachChange) {
         values += child->getTag() == Gauge::kValue;
     }
     EXPECT_EQ(values, 1);
+
+    // What the owner set on the number holds through every update.
+    shown->setValueVisible(false);
+    shown->setValueColor(Color3B(255, 255, 0));
+    for (auto update : {&Gauge::updateAll, &Gauge::updateUsual}) {
+        (shown->*update)();
+        engine::Node* again = piece(shown, Gauge::kValue);
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->isVisible());
+        EXPECT_EQ(again->getColor(), Color3B(255, 255, 0));
+    }
 }
 
 TEST_F(GaugeTest, ChangeFlashCoversWhatWasLostOrGainedAndMergesQuickRuns) {
