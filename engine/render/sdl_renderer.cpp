@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/render/texture.h"
@@ -368,14 +369,22 @@ bool SdlRenderer::oneToOneCopy(const AffineTransform& world, const Texture& text
 bool SdlRenderer::blit(const Texture* source, SDL_Texture* texture, const Vec2 p[4],
                        const Color4B& color, const Vec2 uv[4]) {
     if (!texture) {
-        const SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y),
-                            std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+        // Whole pixels between rounded edges, so that fills sharing an edge share it on screen
+        // at every scale (SDL would truncate the corner and the size each on its own and leave
+        // a gap). A sliver thinner than that keeps one pixel, as SDL gives it.
+        const auto span = [](float a, float b) {
+            const float lo = std::round(std::min(a, b));
+            return std::pair{int(lo), std::max(1, int(std::round(std::max(a, b)) - lo))};
+        };
+        const auto [x, w] = span(p[0].x, p[2].x);
+        const auto [y, h] = span(p[0].y, p[2].y);
+        const SDL_Rect dst{x, y, w, h};
         // An opaque fill needs no blending, which is far cheaper in the software renderer.
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         if (color.a == 255) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         }
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFillRect(renderer_, &dst);
         if (color.a == 255) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
