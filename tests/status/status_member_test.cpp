@@ -2,6 +2,7 @@
 
 #include "game/core/gauge.h"
 #include "tests/status/status_fixture.h"
+#include "tests/support/engine_harness.h"
 #include "tests/support/picture_checks.h"
 
 namespace {
@@ -89,6 +90,24 @@ TEST_F(StatusMember, PageShowsTheMembersValuesWithTheirGauges) {
     EXPECT_EQ(rowName(skillPanel(), 1)->getString(), "无");
     EXPECT_TRUE(testing_support::keepPictureShowing(host, "status_member_page.png",
                                                     {"莉娜", "NEXT EXP", "火焰斩", "敏捷"}));
+
+    // On the band beside the element picture: the sex above, the level below it, apart.
+    const engine::PixelImage picture = host.screenshot();
+    engine::Node* base = status()->getBaseLayer();
+    const engine::Rect band = testing_support::EngineHarness::worldBoundingBox(
+        base->getChildByTag(StatusWindow::kTagElement));
+    const engine::Node* sex = host.findLabel("女");
+    const engine::Rect sexBox = testing_support::EngineHarness::worldBoundingBox(sex);
+    for (const engine::Node* level : {base->getChildByTag(StatusWindow::kTagLevel),
+                                      static_cast<engine::Node*>(host.findLabel("Lv."))}) {
+        ASSERT_NE(level, nullptr);
+        const engine::Rect levelBox = testing_support::EngineHarness::worldBoundingBox(level);
+        EXPECT_TRUE(testing_support::drawnAtItsPlace(picture, level));
+        EXPECT_LE(levelBox.getMaxY(), sexBox.getMinY()) << "the level runs into the sex";
+        EXPECT_GE(levelBox.getMinY(), band.getMinY());
+    }
+    EXPECT_TRUE(testing_support::drawnAtItsPlace(picture, sex));
+    EXPECT_LE(sexBox.getMaxY(), band.getMaxY());
 }
 
 TEST_F(StatusMember, GaugesStayNarrowUpTo999AndTheFieldSkillButtonFollowsAilments) {

@@ -19,6 +19,13 @@ struct FrameArt {
 
 using Paint = std::function<void(Canvas&)>;
 
+// The element marks stand at the left end of the status page's band, which is as high as they
+// are and holds the sex over the level: two label lines and their gaps. Drawn on a 16-unit grid.
+constexpr int kElement = 44;
+constexpr float u(float units) {
+    return units * float(kElement) / 16.0f;
+}
+
 // Icons of 32 x 32 share a light-grey rounded frame so the bar reads as buttons.
 Paint icon(Paint inner) {
     return [inner](Canvas& c) {
@@ -184,31 +191,33 @@ std::vector<FrameArt> frameTable() {
              drawPotion(c, 4, 6, 18, W);
              drawArrow(c, 20, 10, 8, 12, 3, W);
          })},
-        {"menu_element/none.png", 16, 16, [](Canvas& c) { c.ring(8, 8, 7, 2, W); }},
-        {"menu_element/red.png", 16, 16,
+        {"menu_element/none.png", kElement, kElement,
+         [](Canvas& c) { c.ring(u(8), u(8), u(7), u(2), W); }},
+        {"menu_element/red.png", kElement, kElement,
          [](Canvas& c) {  // a flame
-             c.disc(8, 10, 5, W);
-             c.triangle(3, 10, 13, 10, 8, 0, W);
+             c.disc(u(8), u(10), u(5), W);
+             c.triangle(u(3), u(10), u(13), u(10), u(8), 0, W);
          }},
-        {"menu_element/green.png", 16, 16,
+        {"menu_element/green.png", kElement, kElement,
          [](Canvas& c) {  // wind lines
              for (int y : {3, 7, 11}) {
-                 c.fill(2 + (y % 2), y, 11, 2, W);
+                 c.fill(int(u(2 + y % 2)), int(u(y)), int(u(11)), int(u(2)), W);
              }
          }},
-        {"menu_element/blue.png", 16, 16,
+        {"menu_element/blue.png", kElement, kElement,
          [](Canvas& c) {  // a drop
-             c.disc(8, 10, 5, W);
-             c.triangle(3.5f, 9, 12.5f, 9, 8, 1, W);
+             c.disc(u(8), u(10), u(5), W);
+             c.triangle(u(3.5f), u(9), u(12.5f), u(9), u(8), u(1), W);
          }},
-        {"menu_element/white.png", 16, 16, [](Canvas& c) { drawStar(c, 8, 8.5f, 8, W); }},
-        {"menu_element/black.png", 16, 16,
+        {"menu_element/white.png", kElement, kElement,
+         [](Canvas& c) { drawStar(c, u(8), u(8.5f), u(8), W); }},
+        {"menu_element/black.png", kElement, kElement,
          [](Canvas& c) {  // a crescent
-             c.disc(8, 8, 7, W);
-             Canvas cut(16, 16);
-             cut.disc(11, 6, 6, W);
-             for (int y = 0; y < 16; ++y) {
-                 for (int x = 0; x < 16; ++x) {
+             c.disc(u(8), u(8), u(7), W);
+             Canvas cut(kElement, kElement);
+             cut.disc(u(11), u(6), u(6), W);
+             for (int y = 0; y < kElement; ++y) {
+                 for (int x = 0; x < kElement; ++x) {
                      if (cut.at(x, y).a != 0) {
                          c.set(x, y, kClear);
                      }
