@@ -64,6 +64,9 @@ enum kGrowthType : int {
     kGrowthTypeBalance = 6,
 };
 
+// The most characters the name box takes for the hero's name.
+inline constexpr int kHeroNameMaxCharacters = 8;
+
 // A capsule top's element as the master data writes it.
 inline constexpr std::string_view kElementRed = "0";
 inline constexpr std::string_view kElementGreen = "1";

@@ -91,14 +91,15 @@ void Dungeon::effectText(const std::string& page) {
     typingNext_ = 0;
     typingLine_ = 0;
     for (int i = 0; i < kLines; ++i) {
-        engine::Label* line = CommonFunction::createLabel("　", 16);
+        engine::Label* line = CommonFunction::createLabel("　", message_text::kFontSize);
         const float height = line->getContentSize().height;
         line->setAnchorPoint(engine::Vec2(0, 1));
         line->setAlignment(engine::TextAlignment::Left);
-        line->setDimensions(engine::Size(320, height));
-        line->setContentSize(engine::Size(320, height));
+        line->setDimensions(engine::Size(message_text::kWindowWidth, height));
+        line->setContentSize(engine::Size(message_text::kWindowWidth, height));
         line->setColor(engine::Color3B::WHITE);
-        line->setPosition(15, content->getContentSize().height - 15 - i * (height + 4));
+        line->setPosition(message_text::kLineLeft,
+                          content->getContentSize().height - 15 - i * (height + 4));
         content->addChild(line, 0, kTagMessageLine + i);
         line->setString("");
     }

@@ -9,6 +9,13 @@ namespace game {
 // the characters typed one per tick.
 namespace message_text {
 
+// The window's lines: the gothic font of CommonFunction::createLabel at 16 points, starting 15
+// points in from the left edge of a window as wide as the screen.
+inline constexpr const char* kFont = "fonts/misaki_gothic.ttf";
+inline constexpr int kFontSize = 16;
+inline constexpr float kLineLeft = 15;
+inline constexpr float kWindowWidth = 320;
+
 // The text after the header: the keyword, its value (blanks trimmed) and one line break are
 // dropped by length, so a header written with blanks keeps what its length does not cover.
 std::string removeHeader(const std::string& text, const std::string& keyword,

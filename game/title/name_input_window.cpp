@@ -16,6 +16,7 @@
 #include "engine/ui/menu.h"
 #include "game/core/common_function.h"
 #include "game/core/game_state.h"
+#include "game/core/rule_enums.h"
 #include "game/core/window.h"
 #include "game/field/field_hand_back.h"
 #include "game/title/invisible_button.h"
@@ -33,7 +34,6 @@ constexpr engine::Color3B kYellow{254, 219, 24};
 constexpr float kFrameSize = 18.0f;
 constexpr float kSpriteTick = 0.5f;
 constexpr float kTypingTick = 0.1f;
-constexpr int kMaxNameChars = 8;
 
 // The welcome cut into display units: printable ASCII and line-break bytes stand alone, any
 // other byte starts a three-byte character. A unit cut short by the end keeps what is there.
@@ -138,7 +138,7 @@ bool NameInputWindow::init(engine::Node* parent) {
     box->setInputMode(engine::EditBox::InputMode::SingleLine);
     box->setFontColor(engine::Color3B::BLACK);
     box->setFont(kFont, 16);
-    box->setMaxLength(kMaxNameChars);
+    box->setMaxLength(kHeroNameMaxCharacters);
     box->setPlaceHolder("ＵＳＥＲＮＡＭＥ");
     box->setPlaceholderFont(kFont, 16);
     addChild(box, 100, kTagEditBox);

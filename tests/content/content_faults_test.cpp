@@ -1,6 +1,7 @@
 // Each authoring fault, made in a copy of the shipped master, is reported by the checks.
 #include <gtest/gtest.h>
 
+#include "tests/content/asset_tree.h"
 #include "tests/content/content_paths.h"
 #include "tools/dbtool/content_checks.h"
 
@@ -35,6 +36,18 @@ const Fault kFaults[] = {
     {"unknown property", "UPDATE table_item SET property = '大事' WHERE no = 11",
      "property \"大事\" is unknown"},
     {"NULL stat", "UPDATE table_character SET agi = NULL WHERE no = 10", "a base stat is NULL"},
+    {"negative buy price", "UPDATE table_item SET buy_price = -10 WHERE no = 1",
+     "values: table_item no 1: buy_price -10 is below 0"},
+    {"sell price above the buy price", "UPDATE table_skill_top SET sell_price = 60 WHERE no = 2",
+     "table_skill_top no 2: sell_price 60 is above buy_price 50"},
+    {"text in a price column", "UPDATE table_skill_bottom SET sell_price = 'abc' WHERE no = 2",
+     "table_skill_bottom no 2: sell_price \"abc\" is not a whole number"},
+    {"fractional SP cost", "UPDATE table_skill_bottom SET mp = 2.5 WHERE no = 2",
+     "table_skill_bottom no 2: mp \"2.5\" is not a whole number"},
+    {"unknown start method", "UPDATE table_event SET start_method = 5 WHERE no = 3",
+     "table_event no 3: start_method 5 is above 4"},
+    {"level above the cap", "UPDATE table_character SET lv = 101 WHERE no = 10",
+     "table_character no 10: lv 101 is above 100"},
     {"stats summing to 0",
      "UPDATE table_character SET atk = 0, def = 0, matk = 0, mdef = 0, agi = 0 WHERE no = 31",
      "base stats sum to 0"},
@@ -141,6 +154,15 @@ const Fault kFaults[] = {
     {"balloon over another map's event",
      "UPDATE table_event SET event9 = replace(event9, '誰:3', '誰:13') WHERE no = 2",
      "\"13\" names no event of map 开篇"},
+    // Messages.
+    {"message line past the window",
+     "UPDATE table_event SET event2 = '#メッセージ:' || char(10) || '＊「你好。' || char(10) || "
+     "'　今天的天气真好，我们一起去北方洞窟看看吧。' WHERE no = 3",
+     "messages: event 3 command 2 line 2: \"　今天的天气真好，我们一起去北方洞窟看看吧。\" is "},
+    {"message line past the window with a long hero name",
+     "UPDATE table_event SET event2 = '#メッセージ:' || char(10) || "
+     "'＊「%PLAYER%，今天的天气真好啊朋友。' WHERE no = 3",
+     "(with the longest hero name)"},
     // Positions.
     {"event on an obstacle", "UPDATE table_event SET pos_y = 3 WHERE no = 11",
      "event 11: (2,3) is an obstacle"},
@@ -171,7 +193,8 @@ TEST_P(ContentFault, IsReported) {
     ASSERT_NE(db, nullptr) << "cannot copy " << content_test::masterDb();
     char* error = nullptr;
     ASSERT_EQ(sqlite3_exec(db, fault.sql, nullptr, nullptr, &error), SQLITE_OK) << error;
-    const auto findings = dbtool::checkAll(db, content_test::mapDir().string());
+    const auto findings =
+        dbtool::checkAll(db, content_test::mapDir().string(), asset_tree::imageDir().string());
     sqlite3_close(db);
 
     std::string all;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace content_test {
@@ -20,6 +21,17 @@ inline std::filesystem::path masterAsset() {
 }
 inline std::filesystem::path mapDir() {
     return assetDir() / "image" / "maps";
+}
+
+// The names of the map files the build installed.
+inline std::set<std::string> mapFiles() {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(mapDir())) {
+        if (entry.path().extension() == ".tmx") {
+            files.insert(entry.path().filename().string());
+        }
+    }
+    return files;
 }
 
 // An in-memory copy of the built master, so a test can break it without touching the file.

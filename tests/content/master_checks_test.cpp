@@ -1,6 +1,9 @@
 // The shipped master database and maps pass every content check.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/content/content_paths.h"
 #include "tools/dbtool/content_checks.h"
 #include "tools/dbtool/statement.h"
@@ -51,7 +54,12 @@ TEST_F(BuiltMaster, ScriptsPassTheLint) {
 TEST_F(BuiltMaster, MapsAndEventPositionsAgree) {
     Findings findings;
     const auto maps = dbtool::loadMaps(db_, content_test::mapDir().string(), &findings);
-    EXPECT_EQ(maps.size(), 5u);
+    // Every map file has its row, and every row's file loads.
+    std::set<std::string> loaded;
+    for (const auto& [file, map] : maps) {
+        loaded.insert(file);
+    }
+    EXPECT_EQ(loaded, content_test::mapFiles());
     dbtool::checkPositions(db_, maps, &findings);
     EXPECT_TRUE(findings.empty()) << listed(findings);
 }

@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
+#include "game/field/event_command_table.h"
+
 namespace {
 
-TEST(ScriptKeywords, AreTheFiftyEightOfTheLanguageAndNoneShadowsAnother) {
+TEST(ScriptKeywords, AreTheGamesOwnInItsOrderAndNoneShadowsAnother) {
     const auto& keywords = dbtool::scriptKeywords();
-    EXPECT_EQ(keywords.size(), 58u);
+    std::vector<std::string_view> game;
+    for (const auto& command : game::eventCommandTable()) {
+        game.push_back(command.keyword);
+    }
+    EXPECT_EQ(keywords, game);
     for (const auto a : keywords) {
         EXPECT_EQ(a.back(), ':') << a;
         for (const auto b : keywords) {

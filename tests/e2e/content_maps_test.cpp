@@ -2,10 +2,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/tile_map.h"
+#include "tests/content/content_paths.h"
 #include "tests/e2e/e2e_fixture.h"
 
 namespace {
@@ -94,7 +96,12 @@ class ContentMaps : public e2e::PlayTest {
 
 TEST_F(ContentMaps, EveryMapLoadsWithItsObjLayerAndEveryEventOnItsOwnOrAFreeTile) {
     const std::vector<MapRow> maps = readMaps();
-    ASSERT_EQ(maps.size(), 5u);
+    // Every installed map file has its row, so the loop below visits each.
+    std::set<std::string> rows;
+    for (const MapRow& map : maps) {
+        rows.insert(map.file);
+    }
+    ASSERT_EQ(rows, content_test::mapFiles());
     for (const MapRow& map : maps) {
         SCOPED_TRACE(map.name);
         const Vec2 start = freeTile(map);

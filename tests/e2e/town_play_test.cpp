@@ -156,7 +156,7 @@ TEST_F(TownPlay, TheGuildMasterGreetsLinaOnlyWhenSheIsInTheParty) {
         }
         talkTo({17, 2});
         host.stepSeconds(0.2);
-        EXPECT_EQ(messageShows("莉娜，要好好帮助"), withLina);
+        EXPECT_EQ(messageShows("莉娜，要帮助"), withLina);
         EXPECT_EQ(messageShows("这里是冒险者公会。"), !withLina);
         choose("算了");
         tapUntilTheEventEnds();

@@ -8,6 +8,7 @@
 #include "game/core/common_function.h"
 #include "game/core/window.h"
 #include "game/field/dungeon.h"
+#include "game/field/message_text.h"
 #include "tests/field/script_fixture.h"
 
 namespace {
@@ -166,6 +167,17 @@ TEST_F(MessageWindow, LooksLikeAFramedPanelAtTheTopOfTheScreen) {
     const uint32_t inside = shot.pixelAt(300, 420);
     EXPECT_LT(inside >> 24, 0x30u);
     EXPECT_LT((inside >> 16) & 0xff, 0x30u);
+
+    // The lines are set the way the content check measures them.
+    auto* window = dungeon()->getChildByTag<game::Window>(game::Dungeon::kTagMessageWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getContentSize().width, game::message_text::kWindowWidth);
+    auto* line =
+        window->getContentNode()->getChildByTag<engine::Label>(game::Dungeon::kTagMessageLine);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getFontFile(), game::message_text::kFont);
+    EXPECT_EQ(line->getFontSize(), game::message_text::kFontSize);
+    EXPECT_EQ(line->getPositionX(), game::message_text::kLineLeft);
 }
 
 // A page far longer than any window: skipping its typing must finish in one step, not lay

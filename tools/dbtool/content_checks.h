@@ -33,8 +33,11 @@ void checkScripts(sqlite3* db, Findings* findings);      // lint, gaps, jumps, e
 // Loads the map of every `table_map` row from `mapDir`, reporting format faults.
 MapSet loadMaps(sqlite3* db, const std::string& mapDir, Findings* findings);
 void checkPositions(sqlite3* db, const MapSet& maps, Findings* findings);
+// Every message line fits the message window, measured in the game's font from `assetDir` (the
+// folder the game reads its assets from).
+void checkMessages(sqlite3* db, const std::string& assetDir, Findings* findings);
 
 // Every check above, in that order.
-Findings checkAll(sqlite3* db, const std::string& mapDir);
+Findings checkAll(sqlite3* db, const std::string& mapDir, const std::string& assetDir);
 
 }  // namespace dbtool

@@ -1,6 +1,7 @@
 // dbtool: builds, checks and scrambles the master database of the sample content.
 //   dbtool build OUT.db SQLFILE...   run the SQL into a fresh database
-//   dbtool check DB MAPDIR           run the content checks (maps read from MAPDIR)
+//   dbtool check DB MAPDIR ASSETDIR  run the content checks (maps read from MAPDIR, the
+//                                    game's fonts from the asset folder ASSETDIR)
 //   dbtool scramble IN OUT           XOR with the database key (the same both ways)
 #include <sqlite3.h>
 
@@ -20,7 +21,7 @@ namespace {
 int usage() {
     std::fputs(
         "usage: dbtool build OUT.db SQLFILE...\n"
-        "       dbtool check DB MAPDIR\n"
+        "       dbtool check DB MAPDIR ASSETDIR\n"
         "       dbtool scramble IN OUT\n",
         stderr);
     return 2;
@@ -39,7 +40,7 @@ int build(const std::vector<std::string>& args) {
 }
 
 int check(const std::vector<std::string>& args) {
-    if (args.size() != 2) {
+    if (args.size() != 3) {
         return usage();
     }
     std::string error;
@@ -48,7 +49,7 @@ int check(const std::vector<std::string>& args) {
         std::fprintf(stderr, "dbtool check: %s\n", error.c_str());
         return 1;
     }
-    const auto findings = dbtool::checkAll(db, args[1]);
+    const auto findings = dbtool::checkAll(db, args[1], args[2]);
     sqlite3_close(db);
     for (const auto& f : findings) {
         std::fprintf(stderr, "dbtool check: %s\n", dbtool::describe(f).c_str());

@@ -141,6 +141,114 @@ struct ListColumn {
     bool integers;  // must be a plain comma list of integers
 };
 
+// Number columns: stored as whole numbers (or any numbers), within [lowest, highest].
+struct NumberColumns {
+    const char* table;
+    const char* key;
+    std::vector<const char*> columns;
+    bool real;
+    double lowest;
+    double highest;
+};
+
+constexpr double kUnbounded = 1e18;
+
+const std::vector<NumberColumns>& numberColumns() {
+    static const std::vector<NumberColumns> columns = {
+        {"table_skill_top",
+         "no",
+         {"rare", "buy_price", "sell_price", "effect_no"},
+         false,
+         0,
+         kUnbounded},
+        {"table_skill_bottom",
+         "no",
+         {"mp", "hit", "rare", "buy_price", "sell_price", "effect_no"},
+         false,
+         0,
+         kUnbounded},
+        {"table_item", "no", {"buy_price", "sell_price"}, false, 0, kUnbounded},
+        {"table_character",
+         "no",
+         {"atk", "def", "matk", "mdef", "agi", "actions", "option_hp", "option_mp", "option_money",
+          "option_exp"},
+         false,
+         0,
+         kUnbounded},
+        {"table_character", "no", {"growth_type"}, false, 0, 6},
+        {"table_character", "no", {"lv"}, false, 1, 100},
+        {"table_character", "no", {"is_possible_party"}, false, 0, 1},
+        {"table_map", "map_name", {"encount"}, true, -kUnbounded, kUnbounded},
+        {"table_map", "map_name", {"battle_staging"}, false, -kUnbounded, kUnbounded},
+        {"table_event", "no", {"is_visible", "is_collision"}, false, 0, 1},
+        {"table_event", "no", {"start_method"}, false, 0, 4},
+        {"table_event", "no", {"pos_x", "pos_y"}, false, 0, kUnbounded},
+        {"table_event", "no", {"direction"}, false, 0, 3},
+        {"table_battle_staging",
+         "no",
+         {"encount_duration", "fanfare_duration"},
+         true,
+         0,
+         kUnbounded},
+    };
+    return columns;
+}
+
+std::string numberText(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+void checkNumberColumn(sqlite3* db, const NumberColumns& c, const std::string& column,
+                       Findings* findings) {
+    Statement select(db, std::string("SELECT ") + c.key + ", typeof(" + column + "), " + column +
+                             " FROM " + c.table);
+    while (select.step()) {
+        const auto where = rowName(c.table, select.text(0));
+        const auto type = select.text(1);
+        if (type == "null") {
+            continue;
+        }
+        if (type != "integer" && !(c.real && type == "real")) {
+            add(findings, "values", where,
+                column + " \"" + select.text(2) + "\" is not " +
+                    (c.real ? "a number" : "a whole number"));
+            continue;
+        }
+        const double value = select.real(2);
+        if (value < c.lowest || value > c.highest) {
+            add(findings, "values", where,
+                column + " " + select.text(2) +
+                    (value < c.lowest ? " is below " + numberText(c.lowest)
+                                      : " is above " + numberText(c.highest)));
+        }
+    }
+}
+
+// Types and ranges of the number columns (a NULL reads as 0 and is left to the checks that
+// care), and no half or item sells for more than it costs.
+void checkNumbers(sqlite3* db, Findings* findings) {
+    for (const auto& group : numberColumns()) {
+        for (const char* column : group.columns) {
+            checkNumberColumn(db, group, column, findings);
+        }
+    }
+    for (const char* table : {"table_skill_top", "table_skill_bottom", "table_item"}) {
+        reportRows(db, "values",
+                   std::string("SELECT '") + table +
+                       " no ' || no, 'sell_price ' || sell_price || " +
+                       "' is above buy_price ' || buy_price || ' (each purchase would earn "
+                       "money)' FROM " +
+                       table + " WHERE typeof(sell_price) = 'integer' AND " +
+                       "typeof(buy_price) = 'integer' AND sell_price > buy_price",
+                   findings);
+    }
+}
+
 }  // namespace
 
 std::string describe(const Finding& finding) {
@@ -272,6 +380,7 @@ void checkValues(sqlite3* db, Findings* findings) {
     for (const char* sql : fixedTexts) {
         reportRows(db, "values", sql, findings);
     }
+    checkNumbers(db, findings);
 }
 
 void checkSpecialRows(sqlite3* db, Findings* findings) {
@@ -331,7 +440,7 @@ void checkSpecialRows(sqlite3* db, Findings* findings) {
     }
 }
 
-Findings checkAll(sqlite3* db, const std::string& mapDir) {
+Findings checkAll(sqlite3* db, const std::string& mapDir, const std::string& assetDir) {
     Findings findings;
     checkSchema(db, &findings);
     checkValues(db, &findings);
@@ -340,6 +449,7 @@ Findings checkAll(sqlite3* db, const std::string& mapDir) {
     checkScripts(db, &findings);
     const auto maps = loadMaps(db, mapDir, &findings);
     checkPositions(db, maps, &findings);
+    checkMessages(db, assetDir, &findings);
     return findings;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/field/event_keywords.h"
+
 namespace dbtool {
 namespace {
 
@@ -50,28 +52,10 @@ constexpr std::array<std::string_view, 4> kBareKeywords = {
 }  // namespace
 
 const std::vector<std::string_view>& scriptKeywords() {
+#define CROWNBAND_KEYWORD(keyword, member) std::string_view(keyword),
     static const std::vector<std::string_view> keywords = {
-        "#メッセージ:",   "#テロップ:",       "#自動テロップ:",
-        "#選択肢:",       "#ジャンプボタン:", "#ジャンプ:",
-        "#フラグ:",       "#基本情報変更:",   "#イベント無効:",
-        "#停止:",         "#吹き出し:",       "#移動:",
-        "#向き:",         "#グラフィック:",   "#エフェクト:",
-        "#マップ移動:",   "#脱出禁止:",       "#エンカウント:",
-        "#脱出位置:",     "#最寄り施設:",     "#効果音:",
-        "#BGM:",          "#画面移動:",       "#画面エフェクト:",
-        "#画像追加:",     "#画像エフェクト:", "#お金増減:",
-        "#レアお金増減:", "#アイテム増減:",   "#スキル増減:",
-        "#スキル装備:",   "#ステータス変更:", "#仲間登録:",
-        "#仲間加入不可:", "#仲間離脱不可:",   "#仲間増減:",
-        "#宿屋:",         "#仲間屋:",         "#アイテム屋:",
-        "#スキル屋:",     "#ガチャ:",         "#戦闘:",
-        "#説明:",         "#メニュー解放:",   "#上下メニュー非表示:",
-        "#名前入力:",     "#成長タイプ設定:", "#タイトル:",
-        "#エンディング:", "#引き継ぎ:",       "#レビュー:",
-        "#Twitter:",      "#LINE:",           "#ブラウザ:",
-        "#全画面広告:",   "#全画面動画広告:", "#紫色の霧:",
-        "#宝エフェクト:",
-    };
+        CROWNBAND_EVENT_COMMANDS(CROWNBAND_KEYWORD)};
+#undef CROWNBAND_KEYWORD
     return keywords;
 }
 

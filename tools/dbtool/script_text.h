@@ -7,7 +7,7 @@
 
 namespace dbtool {
 
-// The keywords of the event-script language, colon included (58 of them).
+// The keywords of the event-script language, colon included: the game's own list.
 const std::vector<std::string_view>& scriptKeywords();
 
 // The keyword `command` begins with, or empty when it begins with none.

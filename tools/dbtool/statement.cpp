@@ -65,6 +65,10 @@ long long Statement::integer(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
+double Statement::real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
+
 std::string Statement::text(int column) const {
     const auto* data = sqlite3_column_text(stmt_, column);
     if (!data) {

@@ -29,6 +29,7 @@ class Statement {
     bool isNull(int column) const;
     int type(int column) const;  // SQLITE_INTEGER, SQLITE_TEXT, ...
     long long integer(int column) const;
+    double real(int column) const;
     std::string text(int column) const;
 
   private:
