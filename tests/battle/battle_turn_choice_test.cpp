@@ -21,6 +21,7 @@ TEST_F(TurnTest, AnEnemyFollowsItsScriptAndSearchesOnWhenItCannotAffordASkill) {
         {"an unaffordable skill moves on to the escape", {2, -4}, 99, {{4, 4}}},
         {"only unaffordable skills: the desperate attack", {2}, 99, {{1, 4}, {1, 4}}},
         {"an affordable skill later in the script", {2, 1}, 99, {{1, 0}, {1, 0}}},
+        {"SP that just covers the cost", {2}, 10, {{1, 1}, {1, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

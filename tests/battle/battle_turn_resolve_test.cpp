@@ -307,10 +307,16 @@ TEST_F(TurnTest, TheDesperateAttackRecoilsOnTheActorAndAnItemIsUsedUp) {
     b->commandKind = 1;
     b->commandSkillSlot = 4;
     b->commandTarget = indexOf(true, 1);
-    rolls({0, 100, 0, 0});
+    // Attack 100 on no defence, every roll 32 (a hit, no critical hit, no spread). Power 30:
+    // 100 x 0.6 is 59 in single precision, 59 / 2 + 1 = 30; the recoil of power 15 on the actor:
+    // 29 / 2 + 1 = 15. The actor's own element counts as the same element both times (x 1.5):
+    // 45 dealt and 22 taken back, half of it.
+    setStats(at(false, 1), 100, 0, 10, 10, 10, 100);
+    setStats(at(true, 1), 20, 0, 10, 10, 10, 100);
+    rolls({32});
     b->resultCommand();
-    EXPECT_LT(at(true, 1).current_hp, 100);
-    EXPECT_LT(at(false, 1).current_hp, 100);
+    EXPECT_EQ(at(true, 1).current_hp, 100 - 45);
+    EXPECT_EQ(at(false, 1).current_hp, 100 - 45 / 2);
 
     auto& items = app().current_game_set.item_list;
     game::STRUCT_ITEM_DATA herb;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/label.h"
 #include "tests/battle/battle_win_fixture.h"
@@ -174,11 +176,14 @@ TEST_F(BattleWinTest, TheBossRaisesTheHeroToLevelFiveWithTheCapsulesOfLevelsThre
 TEST_F(BattleWinTest, EveryLivingMemberGetsTheWholeSumAndAFallenOneNothing) {
     addMember(1);
     addMember(2);
+    game().party[2].lv = 1;  // far below the cap, so that a gain would show
+    game().party[2].exp = 1;
     Battle* b = beginBattle(3);  // slime 7, goblin 9, mushroom 7, slime 7
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(indexOf(false, 3), 2);
     b->characters[2].current_status = {1};
     const int fallenExp = game().party[2].exp;
+    ASSERT_EQ(fallenExp, 1);
     engine::Node* panel = b->getCombatantNode(b->characters[0]);
     ASSERT_NE(panel, nullptr);
     for (int mark : {5, 6}) {  // acted and guard marks of the last cycle
@@ -196,6 +201,14 @@ TEST_F(BattleWinTest, EveryLivingMemberGetsTheWholeSumAndAFallenOneNothing) {
     EXPECT_EQ(game().party[1].exp, 1 + 30);
     EXPECT_EQ(game().party[2].exp, fallenExp);
     EXPECT_EQ(b->characters[2].exp, fallenExp);
+    for (int tap = 0; tap < 8 && !b->isGoBackDungeon; ++tap) {
+        tapScreen();
+    }
+    host.stepUntil([&] { return leftForField(); }, 600);
+    ASSERT_TRUE(leftForField());
+    // The records the battle wrote back.
+    EXPECT_EQ(game().party[0].exp, 1 + 30);
+    EXPECT_EQ(game().party[2].exp, fallenExp);
 }
 
 TEST_F(BattleWinTest, ATapWhileThePanelSlidesInStopsTheCountAndTheNextTapJumpsToTheTotals) {
@@ -259,30 +272,39 @@ TEST_F(BattleWinTest, AMemberAtLevelHundredRecallsTheCapsulesItNeverGot) {
 
 TEST_F(BattleWinTest, ADefeatRestoresOnlyTheHeroAndLeavesAfterItsWhiteFades) {
     addMember(1);
-    Battle* b = beginBattle(1);
-    ASSERT_NE(b, nullptr);
-    for (auto& c : b->characters) {
-        if (!c.is_enemy) {
-            c.current_hp = 0;
-            c.current_mp = 1;
-            c.current_status = {1, 2};
+    for (bool recruitInFront : {false, true}) {
+        SCOPED_TRACE(recruitInFront ? "a recruit in front of the hero" : "the hero in front");
+        if (recruitInFront) {
+            std::swap(game().party[0], game().party[1]);
         }
+        Battle* b = beginBattle(1);
+        ASSERT_NE(b, nullptr);
+        for (auto& c : b->characters) {
+            if (!c.is_enemy) {
+                c.current_hp = 0;
+                c.current_mp = 1;
+                c.current_status = {1, 2};
+            }
+        }
+        decide(b, false);
+        b->resultBattle();
+        const Battle::CHARACTER_DATA& hero = b->characters[recruitInFront ? 1 : 0];
+        const Battle::CHARACTER_DATA& lina = b->characters[recruitInFront ? 0 : 1];
+        ASSERT_EQ(hero.no, 0);
+        ASSERT_EQ(lina.no, 1);
+        EXPECT_EQ(hero.current_hp, hero.max_hp);
+        EXPECT_EQ(hero.current_mp, hero.max_mp);
+        EXPECT_TRUE(hero.current_status.empty());
+        EXPECT_EQ(lina.current_hp, 0);
+        EXPECT_EQ(lina.current_status, (std::vector<int>{1, 2}));
+        EXPECT_NE(host.findLabel(hero.name + "输了！"), nullptr);
+        tapScreen();  // taps do nothing after a defeat
+        host.stepSeconds(3.9);
+        EXPECT_EQ(b->resultPhase, 0);
+        host.stepSeconds(0.2);
+        EXPECT_EQ(b->resultPhase, 101);
+        host.stepUntil([&] { return leftForField(); }, 600);
     }
-    decide(b, false);
-    b->resultBattle();
-    const Battle::CHARACTER_DATA& hero = b->characters[0];
-    const Battle::CHARACTER_DATA& lina = b->characters[1];
-    EXPECT_EQ(hero.current_hp, hero.max_hp);
-    EXPECT_EQ(hero.current_mp, hero.max_mp);
-    EXPECT_TRUE(hero.current_status.empty());
-    EXPECT_EQ(lina.current_hp, 0);
-    EXPECT_EQ(lina.current_status, (std::vector<int>{1, 2}));
-    EXPECT_NE(host.findLabel("勇者输了！"), nullptr);
-    tapScreen();  // taps do nothing after a defeat
-    host.stepSeconds(3.9);
-    EXPECT_EQ(b->resultPhase, 0);
-    host.stepSeconds(0.2);
-    EXPECT_EQ(b->resultPhase, 101);
 }
 
 TEST_F(BattleWinTest, AnEscapeLeavesAtTheFirstTapWithoutPayingAnything) {

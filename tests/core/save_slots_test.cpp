@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/core/save_fixture.h"
@@ -40,6 +41,16 @@ TEST_F(SaveSlots, SavingUpdatesTheSlotSummaryFromMemory) {
     EXPECT_EQ(summary.new_game_count, 2);
     EXPECT_EQ(constSet().save_data[0].save_date, "");
     EXPECT_EQ(constSet().save_data[2].save_date, "");
+
+    // The hero's level, wherever the hero stands in the party.
+    game::CommonFunction::setDefaultStatus(1);
+    game::CommonFunction::setEntryParty(1);
+    std::swap(game().party[0], game().party[1]);
+    ASSERT_EQ(game().party[1].no, 0);
+    game().party[0].lv = 3;
+    ASSERT_TRUE(CommonFunction::saveGame());
+    EXPECT_EQ(constSet().save_data[1].lv, 7);
+    std::swap(game().party[0], game().party[1]);
 
     // Without the hero in the party the summary shows level 1.
     game().party[0].no = -1;

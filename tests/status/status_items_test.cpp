@@ -199,9 +199,11 @@ TEST_F(StatusItems, EscapeAndTeleportOutsideTheirConditionsKeepTheItem) {
         openItems();
         selectItem(c.item);
         ASSERT_TRUE(tapItem(useButton())) << c.name;
-        EXPECT_EQ(messageText(), "这里无法使用！") << c.name;
         EXPECT_EQ(itemQty(c.item), 1) << c.name;
-        EXPECT_EQ(game().map_name, "北方洞窟:一层") << c.name;
+        // A warp would have replaced the scene and taken the window with it.
+        ASSERT_EQ(game().map_name, "北方洞窟:一层") << c.name;
+        ASSERT_NE(status(), nullptr) << c.name;
+        EXPECT_EQ(messageText(), "这里无法使用！") << c.name;
         // The use control closes and the selection clears; the message waits for a tap.
         EXPECT_EQ(status()->getChildByTag(StatusWindow::kTagUseControl), nullptr) << c.name;
         EXPECT_EQ(itemList()->getSelectedItem(), -1) << c.name;
