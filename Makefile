@@ -2,6 +2,7 @@
 # make test: the same set-up, then every test through CTest with ASan and UBSan, and every fuzz
 #   target once over its seed, corpus and regression inputs; the tests run again in a plain
 #   optimised build (faults that only show without the sanitizers' allocator).
+# make bench: the benchmarks in bench/, then the windowed game's CPU share (bench-cpu alone).
 # make fuzz: builds the fuzz targets (clang) and fuzzes each for FUZZ_SECONDS (default 60),
 #   four at a time; one target longer: make fuzz TARGETS=script FUZZ_SECONDS=3600
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ PLAIN_TEST_DIR := build/test-release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run build test fuzz fuzz-build bench format clean
+.PHONY: deps run build test fuzz fuzz-build bench bench-build bench-cpu format clean
 
 deps:
 	bash scripts/install-deps
@@ -51,10 +52,18 @@ fuzz-build: deps $(FUZZ_DIR)/build.ninja
 fuzz: fuzz-build
 	cd $(FUZZ_DIR) && bash ../../fuzz/run.sh fuzz $(FUZZ_SECONDS) $(TARGETS)
 
-bench: deps
+bench-build: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCROWNBAND_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
+
+bench: bench-build
 	for b in build/bench/bench/bench_*; do $$b $(BENCH_ARGS); done
+	bash bench/cpu_share.sh build/bench
+
+# The windowed game's CPU share under Xvfb (installed by the script when missing), idle on the
+# field and walking; about two minutes.
+bench-cpu: bench-build
+	bash bench/cpu_share.sh build/bench
 
 format:
 	find engine game host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

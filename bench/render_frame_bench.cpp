@@ -3,7 +3,8 @@
 // against the floor, one full-screen copy of an opaque picture onto the same frame. The frame
 // reports its ratio to the floor measured in the same run as `vs_floor`, with its tile layers
 // cached and drawn tile by tile, and with labels and turned sprites drawn copy by copy instead
-// of from the pictures they keep.
+// of from the pictures they keep; and what a frame that changes nothing costs instead: the
+// check that finds its picture unchanged.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -98,7 +99,10 @@ void BM_FrameFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
 
-void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures) {
+enum class FrameWork { Draw, CheckUnchanged };
+
+void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures,
+                FrameWork work = FrameWork::Draw) {
     fs::path dir = makeAssets();
     engine::FileUtils::instance().setAssetRoot(dir.string());
     engine::FontCache::instance().setFallbackFont(bench::kFallbackFont);
@@ -128,8 +132,15 @@ void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures) {
     }
     engine::Director::getInstance().runWithScene(scene);
     engine::Director::getInstance().mainLoop(1.0 / 60);
+    engine::Director::getInstance().takePictureChange();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        if (work == FrameWork::CheckUnchanged) {
+            if (engine::Director::getInstance().takePictureChange()) {
+                state.SkipWithError("the picture changed");
+            }
+            continue;
+        }
         offscreen.renderer().beginFrame(engine::Color4B(0, 0, 0, 255));
         engine::Director::getInstance().drawScene(offscreen.renderer());
         offscreen.renderer().flush();
@@ -154,5 +165,10 @@ void BM_RenderFrameCopyByCopy(benchmark::State& state) {
     drawFrames(state, true, false);
 }
 BENCHMARK(BM_RenderFrameCopyByCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_UnchangedFrameCheck(benchmark::State& state) {
+    drawFrames(state, true, true, FrameWork::CheckUnchanged);
+}
+BENCHMARK(BM_UnchangedFrameCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -82,6 +82,7 @@ void FrameHost::layoutFrame() {
     engine::View* view = engine::Director::getInstance().getView();
     view->setFrameSize(engine::Size(float(w), float(h)));
     windowRenderer_->setFrameLayout(view->getShowAll());
+    engine::Director::getInstance().invalidatePicture();
 }
 
 bool FrameHost::pumpEvents() {
@@ -125,6 +126,8 @@ bool FrameHost::pumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     layoutFrame();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    engine::Director::getInstance().invalidatePicture();
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
                     pressed_ = false;
                     touches.queueCancelled();
@@ -160,6 +163,9 @@ void FrameHost::drawAndPresent() {
     engine::SdlRenderer* r = renderer();
     if (!r || !window_) {
         return;  // headless frames are drawn only for pictures
+    }
+    if (!engine::Director::getInstance().takePictureChange()) {
+        return;  // the window still shows this picture
     }
     r->beginFrame(kClear);
     engine::Director::getInstance().drawScene(*r);

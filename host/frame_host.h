@@ -32,7 +32,8 @@ class FrameHost {
 
     // Window events into touches and resizes; false once the window is closed.
     bool pumpEvents();
-    // Draws the running scene; in a window also shows it.
+    // In a window: draws and shows the running scene when its picture changed since the last
+    // frame shown.
     void drawAndPresent();
     // Draws the running scene and returns the frame as shown.
     engine::PixelImage capture();

@@ -103,11 +103,12 @@ int main(int argc, char** argv) {
         replay.beforeFrame(time, director.getTouchDispatcher());
         double dt = step;
         if (!frames.isHeadless()) {
-            // Real time, paced to the interval, with long stalls capped.
+            // Real time, paced to the interval, with long stalls capped. Asleep until the next
+            // frame is due or input comes.
             uint64_t now = SDL_GetTicks64();
             double wait = step - (now - last) / 1000.0;
             if (wait > 0) {
-                SDL_Delay(Uint32(wait * 1000));
+                SDL_WaitEventTimeout(nullptr, int(wait * 1000));
                 now = SDL_GetTicks64();
             }
             dt = std::min(0.25, (now - last) / 1000.0);

@@ -1,6 +1,7 @@
 #include "engine/director/director.h"
 
 #include "engine/base/autorelease_pool.h"
+#include "engine/render/draw_fingerprint.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -86,7 +87,7 @@ void Director::mainLoop(double dt) {
         scheduler_.update(dt);  // 4
     }
     applySceneChange(dt);  // 5
-    if (frameRenderer_) {
+    if (frameRenderer_ && takePictureChange()) {
         drawScene(*frameRenderer_);  // 6
     }
     AutoreleasePool::current().drain();  // 7
@@ -156,6 +157,15 @@ void Director::drawScene(Renderer& renderer) const {
     }
 }
 
+bool Director::takePictureChange() {
+    DrawFingerprint fingerprint;
+    drawScene(fingerprint);
+    const bool changed = pictureStale_ || fingerprint.value() != takenPicture_;
+    takenPicture_ = fingerprint.value();
+    pictureStale_ = false;
+    return changed;
+}
+
 void Director::tearDown() {
     endRequested_ = false;
     ended_ = true;
@@ -182,6 +192,7 @@ void Director::reset() {
     frameRenderer_ = nullptr;
     interval_ = kDefaultInterval;
     frame_ = 0;
+    pictureStale_ = true;
     paused_ = false;
     animating_ = true;
     zeroNextDt_ = false;

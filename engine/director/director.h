@@ -22,7 +22,8 @@ class Scene;
 
 // Owns the running scene and the frame loop. Each frame of step dt runs, in order:
 // 1 queued touches, 2 posted tasks, 3 actions, 4 per-frame callbacks then timers,
-// 5 the pending scene change, 6 drawing (when a frame renderer is set), 7 the pool drain.
+// 5 the pending scene change, 6 drawing (when a frame renderer is set and the picture changed),
+// 7 the pool drain.
 class Director {
   public:
     static constexpr float kDefaultInterval = 1.0f / 60.0f;
@@ -83,10 +84,17 @@ class Director {
     void mainLoop(double dt);
 
     // --- drawing --------------------------------------------------------------------------------
-    // Drawn into at step 6 of every frame; null (headless) draws only on request.
+    // Drawn into at step 6 of every frame whose picture changed; null (headless) draws only on
+    // request.
     void setFrameRenderer(Renderer* renderer) { frameRenderer_ = renderer; }
     // Draws the running scene (or the transition) now.
     void drawScene(Renderer& renderer) const;
+    // Whether the scene would now draw other than at the last call (the first call, and the
+    // first after invalidatePicture(), say yes): a frame that changes nothing need not be drawn
+    // or shown. Pictures taken on request are always drawn afresh.
+    bool takePictureChange();
+    // The output lost its picture (uncovered, resized): the next take says yes.
+    void invalidatePicture() { pictureStale_ = true; }
 
   private:
     Director() = default;
@@ -111,6 +119,8 @@ class Director {
 
     float interval_ = kDefaultInterval;
     uint64_t frame_ = 0;
+    uint64_t takenPicture_ = 0;
+    bool pictureStale_ = true;
     bool paused_ = false;
     bool animating_ = true;
     bool zeroNextDt_ = false;

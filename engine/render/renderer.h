@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/base/affine_transform.h"
 #include "engine/base/color.h"
@@ -34,6 +35,14 @@ class Renderer {
     // Limits drawing to a design-point rectangle until the matching popClip(); clips nest.
     virtual void pushClip(const Rect& /*designRect*/) {}
     virtual void popClip() {}
+    // Stands for draws whose whole content `stamp` names (unique among such contents and
+    // renewed with every change), mapped by `world` and tinted by `color`. A renderer that
+    // only tells frames apart takes it in their place and returns true; the others return
+    // false and are given the draws.
+    virtual bool drawStamped(uint64_t /*stamp*/, const AffineTransform& /*world*/,
+                             const Color4B& /*color*/) {
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -192,6 +192,7 @@ bool SdlRenderer::beginTarget(Texture* target, bool clear) {
         logf(kLogError, "render", "cannot draw into the target: %s", SDL_GetError());
         return false;
     }
+    target->renewStamp();
     Output out;
     out.target = device;
     outputs_.push_back(out);

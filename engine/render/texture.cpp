@@ -129,8 +129,14 @@ const Rect& Texture::inkBounds() const {
     return ink_;
 }
 
+void Texture::renewStamp() {
+    static uint64_t next = 0;
+    stamp_ = ++next;
+}
+
 void Texture::setFilter(TextureFilter filter) {
     filter_ = filter;
+    renewStamp();
     if (device_) {
         SDL_SetTextureScaleMode(device_, scaleModeOf(filter));
     }

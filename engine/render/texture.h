@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -46,6 +47,11 @@ class Texture : public Ref {
     // cannot be read, empty when none shows.
     const Rect& inkBounds() const;
 
+    // Names the texels: unique among all textures, renewed whenever they may change (a drawing
+    // target drawn into, a filter set), so frames that draw it can be told apart.
+    uint64_t getStamp() const { return stamp_; }
+    void renewStamp();
+
     // The texels in memory; null for a drawing target.
     const SDL_Surface* surface() const { return surface_; }
 
@@ -60,7 +66,7 @@ class Texture : public Ref {
     static void forgetRenderer(SDL_Renderer* renderer);
 
   private:
-    Texture() = default;
+    Texture() { renewStamp(); }
     void dropDevice();
 
     SDL_Surface* surface_ = nullptr;
@@ -71,6 +77,7 @@ class Texture : public Ref {
     int width_ = 0;
     int height_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;
+    uint64_t stamp_ = 0;
     mutable Rect ink_;
     mutable bool inkKnown_ = false;
     std::string path_;

@@ -76,7 +76,7 @@ void TileMapLayer::setTileGID(uint32_t gid, int x, int y) {
 
 void TileMapLayer::draw(Renderer& renderer, const AffineTransform& world) {
     Color4B color(getDisplayedColor(), getDisplayedOpacity());
-    if (color.a == 0) {
+    if (color.a == 0 || renderer.drawStamped(stamp_, world, color)) {
         return;
     }
     for (const Piece& p : pieces_) {
