@@ -1,9 +1,10 @@
 // One event-script command through the field's dispatcher on the sample master (a flag set, a
-// condition check, a message page), against one bare prepared query on the same master and
-// against opening and closing the master, which every command does at least once: the kept
-// connection handed out again, and a fresh one. Each runs after the bare query and reports its
-// ratio to it as `vs_bare_query`. Then a message page of 30,000 characters: shown and skipped
-// with one tap, and its first frames of typing.
+// condition check, a message page), each against its own floor: a command that writes against
+// one bare prepared write to the working save (`vs_bare_write`), one that reads against one
+// bare prepared query on the master (`vs_bare_query`). Also opening and closing the master,
+// which every command does at least once: the kept connection handed out again, and a fresh
+// one. Then a message page of 30,000 characters: shown and skipped with one tap, and its first
+// frames of typing.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -89,6 +90,7 @@ class Field {
         step(1);
     }
     std::string master() const { return game::DataBase::tmpPath("main"); }
+    std::string workingSave() const { return game::DataBase::tmpPath("0"); }
 
     // Runs event `no` from its first command until it ends or waits.
     void run(int no) const {
@@ -181,6 +183,7 @@ Field& theField() {
 }
 
 bench::ReferenceTime gBareQuery;
+bench::ReferenceTime gBareWrite;
 
 template <class F>
 double timeEach(benchmark::State& state, int perIteration, F&& body) {
@@ -195,10 +198,15 @@ double timeEach(benchmark::State& state, int perIteration, F&& body) {
     return state.iterations() ? total / double(state.iterations()) : 0;
 }
 
-void reportAgainstBare(benchmark::State& state, double seconds) {
-    if (gBareQuery.seconds() > 0) {
-        state.counters["vs_bare_query"] = seconds / gBareQuery.seconds();
+void reportAgainst(benchmark::State& state, double seconds, const bench::ReferenceTime& floor,
+                   const char* counter) {
+    if (floor.seconds() > 0) {
+        state.counters[counter] = seconds / floor.seconds();
     }
+}
+
+void reportAgainstBare(benchmark::State& state, double seconds) {
+    reportAgainst(state, seconds, gBareQuery, "vs_bare_query");
 }
 
 // What a command's own reading of its text would be with nothing else around it.
@@ -223,6 +231,37 @@ void BM_BarePreparedQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePreparedQuery)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// What a command's own writing would be with nothing else around it: one prepared UPDATE of
+// one row of the working save, committed as the game commits there (not synced, the journal a
+// file made and removed by each commit).
+void BM_BarePreparedWrite(benchmark::State& state) {
+    Field& f = theField();
+    f.run(kFlagEvent);  // the flag's row exists
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(f.workingSave().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    exec(db, "PRAGMA synchronous = OFF");
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE table_flag SET flag_value = ?1 WHERE flag_name = 'bench_flag'",
+                       -1, &stmt, nullptr);
+    int changed = 0;
+    bool one = false;
+    const double seconds = timeEach(state, 1, [&] {
+        one = !one;  // a new value each time, so every commit writes the page
+        sqlite3_bind_text(stmt, 1, one ? "1" : "2", 1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_DONE) {
+            changed += sqlite3_changes(db);
+        }
+        sqlite3_reset(stmt);
+    });
+    gBareWrite.record(state, seconds);
+    if (changed != int(state.iterations())) {
+        state.SkipWithError("the bare write changed no row");
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BarePreparedWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_MasterOpenAndClose(benchmark::State& state) {
     theField();
     reportAgainstBare(state, timeEach(state, 1, [] {
@@ -245,17 +284,22 @@ BENCHMARK(BM_MasterOpenAndCloseFresh)->UseManualTime()->Unit(benchmark::kMicrose
 
 // One run of an event through the dispatcher, per command it holds. The message page is
 // shown and starts typing; the next run takes the last one down first.
-void BM_Command(benchmark::State& state, int event, int commands) {
+void BM_Command(benchmark::State& state, int event, int commands, bool writes) {
     Field& f = theField();
-    reportAgainstBare(state, timeEach(state, commands, [&] { f.run(event); }));
+    const double seconds = timeEach(state, commands, [&] { f.run(event); });
+    if (writes) {
+        reportAgainst(state, seconds, gBareWrite, "vs_bare_write");
+    } else {
+        reportAgainstBare(state, seconds);
+    }
 }
-BENCHMARK_CAPTURE(BM_Command, FlagSet, kFlagEvent, 1)
+BENCHMARK_CAPTURE(BM_Command, FlagSet, kFlagEvent, 1, true)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Command, ConditionCheck, kConditionEvent, kConditionRun)
+BENCHMARK_CAPTURE(BM_Command, ConditionCheck, kConditionEvent, kConditionRun, false)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Command, MessagePage, kMessageEvent, 1)
+BENCHMARK_CAPTURE(BM_Command, MessagePage, kMessageEvent, 1, false)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
