@@ -143,7 +143,12 @@ class CommonFunction {
 
     // ---- Mail list and daily login check ----
 
+    // Reloads the list from the global database; while it is held, at its release instead.
     static void setMailFromDb();
+    // A window that shows the list holds it, so that nothing changes what it shows.
+    static void holdMailList();
+    // Lets go of the list; a reload asked for meanwhile, or `reload`, happens now.
+    static void releaseMailList(bool reload = false);
     // Asks the server once a day, and never while no login date is stored.
     static void inquiryMail();
 

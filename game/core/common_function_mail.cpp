@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <utility>
 
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
@@ -10,6 +11,10 @@
 namespace game {
 
 void CommonFunction::setMailFromDb() {
+    if (constGame().mail_list_held) {
+        constGame().mail_list_reload_waiting = true;
+        return;
+    }
     auto& mail = constGame().mail_list;
     mail.clear();
     sqlite3* db = nullptr;
@@ -31,6 +36,18 @@ void CommonFunction::setMailFromDb() {
         }
     }
     DataBase::closeGlobalDb(&db, &stmt);
+}
+
+void CommonFunction::holdMailList() {
+    constGame().mail_list_held = true;
+}
+
+void CommonFunction::releaseMailList(bool reload) {
+    auto& game = constGame();
+    game.mail_list_held = false;
+    if (std::exchange(game.mail_list_reload_waiting, false) || reload) {
+        setMailFromDb();
+    }
 }
 
 void CommonFunction::inquiryMail() {

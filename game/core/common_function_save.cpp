@@ -26,6 +26,10 @@ SqlValue tile(float v) {
 SqlValue flag(bool v) {
     return std::int64_t{v ? 1 : 0};
 }
+// Credits of mail not claimed yet stay out of every save.
+SqlValue claimed(int v, int unclaimed) {
+    return std::int64_t{v} - unclaimed;
+}
 
 // One INSERT OR REPLACE of the named columns, every value bound.
 SqlStatement insertRow(const char* table,
@@ -52,8 +56,8 @@ SqlStatement gameRow(const STRUCT_CURRENT_GAME_SET& g, int gameNo) {
                          {"sex", g.sex},
                          {"player_name", g.player_name},
                          {"player_growth_type", number(g.player_growth_type)},
-                         {"money", number(g.money)},
-                         {"rare_money", number(g.rare_money)},
+                         {"money", claimed(g.money, g.unclaimed_money)},
+                         {"rare_money", claimed(g.rare_money, g.unclaimed_rare_money)},
                          {"party_no_1", number(g.party[0].no)},
                          {"party_no_2", number(g.party[1].no)},
                          {"party_no_3", number(g.party[2].no)},

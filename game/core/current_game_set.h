@@ -18,9 +18,13 @@ struct STRUCT_CURRENT_GAME_SET {
     float transition_duration = 1.0f;  // seconds of the next scene transition
     std::string sex = "男";
     std::string player_name;
-    int player_growth_type = 0;    // kGrowthType
-    int money = 0;                 // 0 to 999,999,999
-    int rare_money = 0;            // 0 to 999,999,999
+    int player_growth_type = 0;  // kGrowthType
+    int money = 0;               // 0 to 999,999,999
+    int rare_money = 0;          // 0 to 999,999,999
+    // What an open gift-mail window has added to money and rare_money for mail it has not
+    // claimed yet. Every save leaves it out: no save may hold a gift whose mail still waits.
+    int unclaimed_money = 0;
+    int unclaimed_rare_money = 0;
     std::vector<int> map_menu_on;  // released field-menu buttons (1 to 5)
     std::string map_type;
     std::string map_name;

@@ -1,7 +1,6 @@
 #include "game/online/gift_receipt.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <optional>
@@ -64,35 +63,32 @@ bool undo(const std::string& receipt) {
     });
 }
 
-// Whether slot file n holds the receipt; nothing when the file cannot be read.
+// Whether slot file n holds the receipt; nothing when the file cannot be read. Read in memory:
+// a full disk that made the save fail must not keep the answer from the same close.
 std::optional<bool> slotHolds(int n, const std::string& receipt) {
     const std::string slot = DataBase::savePath(std::to_string(n));
     if (!engine::FileUtils::instance().isFileExist(slot)) {
         return false;
     }
-    const std::string copy = DataBase::tmpPath("receipt_check");
-    if (!DataBase::xorEncodeFile(slot, copy)) {
+    sqlite3* db = DataBase::openScrambledInMemory(slot);
+    if (db == nullptr) {
         return std::nullopt;
     }
     std::optional<bool> holds;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM table_mail_receipt WHERE receipt = ?1", -1,
-                               &stmt, nullptr) == SQLITE_OK) {
-            // A file that cannot be read through stays undecided: it may hold the receipt.
-            if (bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
-                holds = sqlite3_column_int(stmt, 0) > 0;
-            }
-        } else if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt,
-                                      nullptr) == SQLITE_OK &&
-                   sqlite3_step(stmt) == SQLITE_ROW) {
-            holds = false;  // a readable save from before receipts were kept
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM table_mail_receipt WHERE receipt = ?1", -1,
+                           &stmt, nullptr) == SQLITE_OK) {
+        // A file that cannot be read through stays undecided: it may hold the receipt.
+        if (bindSqlValues(stmt, {receipt}) && sqlite3_step(stmt) == SQLITE_ROW) {
+            holds = sqlite3_column_int(stmt, 0) > 0;
         }
-        sqlite3_finalize(stmt);
+    } else if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) ==
+                   SQLITE_OK &&
+               sqlite3_step(stmt) == SQLITE_ROW) {
+        holds = false;  // a readable save from before receipts were kept
     }
+    sqlite3_finalize(stmt);
     sqlite3_close(db);
-    ::unlink(copy.c_str());
     return holds;
 }
 
@@ -157,6 +153,11 @@ bool GiftReceipt::receive(const std::vector<int>& nos) {
     const std::string receipt = systemRandomHex(16);
     if (receipt.empty() || !claim(receipt, slot, nos)) {
         engine::log(engine::kLogError, kTag, "the received mail could not be set aside");
+        // Committed but not copied out, the rows would stay aside until the next start-up;
+        // no save holds this receipt, so they go back now.
+        if (!receipt.empty()) {
+            undo(receipt);
+        }
         return false;
     }
     game.mail_receipts.push_back(receipt);

@@ -1,7 +1,6 @@
 #include "game/online/mail_window.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/composite_actions.h"
@@ -60,6 +59,9 @@ void MailWindow::registerWithFieldMenu() {
 
 MailWindow::~MailWindow() {
     engine::stopListening(touchListener.get());
+    if (holding) {
+        letGo();  // gone without its close: none of its mail was claimed
+    }
     // The table keeps this window as its data source: it goes first.
     removeAllChildrenWithCleanup(true);
 }
@@ -75,6 +77,8 @@ bool MailWindow::init(engine::Node* parent) {
     winSize = engine::Director::getInstance().getWinSize();
     margin = 6.0f;
     receivedNos.clear();
+    holding = true;
+    CommonFunction::holdMailList();
     setContentSize(engine::Size(winSize.width, winSize.height - kBarHeight));
 
     buildHeaderBar();
@@ -203,19 +207,33 @@ void MailWindow::setAllMailButton() {
     }
 }
 
+void MailWindow::letGo() {
+    holding = false;
+    if (GameState::getInstance() != app) {
+        return;  // the run is over
+    }
+    STRUCT_CURRENT_GAME_SET& game = app->current_game_set;
+    game.money = credited(game.money, -std::exchange(game.unclaimed_money, 0));
+    game.rare_money = credited(game.rare_money, -std::exchange(game.unclaimed_rare_money, 0));
+    CommonFunction::releaseMailList(true);
+}
+
 void MailWindow::exitMailWindow() {
     engine::RefPtr<MailWindow> self(this);  // removing itself below must not end it yet
     CommonFunction::playEffect("cancel.m4a");
-    if (!receivedNos.empty() && !GiftReceipt::receive(receivedNos)) {
-        // Nothing was saved: the mails stay to be received again, and the amounts go back.
+    if (!receivedNos.empty()) {
         STRUCT_CURRENT_GAME_SET& game = app->current_game_set;
-        game.money =
-            static_cast<int>(std::clamp<std::int64_t>(game.money - creditedMoney, 0, kMaxAmount));
-        game.rare_money = static_cast<int>(
-            std::clamp<std::int64_t>(game.rare_money - creditedPremium, 0, kMaxAmount));
-        CommonFunction::setMailFromDb();
-        engine::showMessageBox("存档失败。", "");
+        // Claimed by this close: its save holds them.
+        const int money = std::exchange(game.unclaimed_money, 0);
+        const int premium = std::exchange(game.unclaimed_rare_money, 0);
+        if (!GiftReceipt::receive(receivedNos)) {
+            // Nothing was saved: the mails stay to be received again, and the amounts go back.
+            game.unclaimed_money = money;
+            game.unclaimed_rare_money = premium;
+            engine::showMessageBox("存档失败。", "");
+        }
     }
+    letGo();
     if (listPanel) {
         listPanel->removeAllChildrenWithCleanup(true);
     }

@@ -24,6 +24,8 @@ class Window;
 // The gift-mail window of the field's menu bar: it lists the mail waiting in the global
 // database and pays it out into the running game, one row or all at once. The received rows
 // are deleted and the game saved only when the window closes, so each mail reaches one save.
+// Until then its credits are unclaimed (no other save stores them) and the list it shows is
+// held (a reload waits for the close).
 // The definition is split over mail_window*.cpp (frame, rows, result window).
 class MailWindow : public engine::Layer,
                    public engine::TableViewDataSource,
@@ -107,10 +109,10 @@ class MailWindow : public engine::Layer,
     float listHeight = 0;
     int cellCount = 0;
     std::vector<int> receivedNos;
-    // What the receives since the window opened added to the running game, so that a close
-    // that cannot save them takes back exactly that.
-    std::int64_t creditedMoney = 0;
-    std::int64_t creditedPremium = 0;
+    // The window holds the gift-mail list and its unclaimed credits until it lets go.
+    bool holding = false;
+    // Takes back the credits no save holds and lets go of the list, reloading it.
+    void letGo();
 };
 
 }  // namespace game

@@ -24,6 +24,10 @@ engine::Label* addMailLabel(engine::Node* parent, const std::string& text, float
     return label;
 }
 
+std::string mailAmountText(int amount) {
+    return (amount < 0 ? "－" : "") + CommonFunction::convertItoEm(amount);
+}
+
 engine::MenuItem* createMailButton(const engine::Size& area, const engine::Vec2& centre,
                                    engine::MenuItem::Callback callback, uint8_t pressedOpacity) {
     engine::MenuItem* item =

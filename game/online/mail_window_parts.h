@@ -27,6 +27,9 @@ engine::Label* addMailLabel(engine::Node* parent, const std::string& text, float
                             const engine::Vec2& anchor, const engine::Vec2& position,
                             const engine::Color3B& color, bool alphabet = false);
 
+// An amount of a gift in full-width digits, with a full-width minus when it takes away.
+std::string mailAmountText(int amount);
+
 // A transparent button over `area` centred on `centre`, lighting white at `pressedOpacity`.
 engine::MenuItem* createMailButton(const engine::Size& area, const engine::Vec2& centre,
                                    engine::MenuItem::Callback callback,

@@ -20,15 +20,15 @@ namespace {
 constexpr float kOkBarHeight = 44.0f;
 constexpr float kOkBarOpen = 0.07f;
 
-// The result window's lines, lower first.
+// The result window's lines, lower first. An amount that takes away shows its minus, and
+// shows even when the other kind gives something.
 std::vector<std::string> resultLines(int money, int premium) {
-    const std::string moneyText = CommonFunction::convertItoEm(money) + "Ｇ";
-    const std::string premiumText = "dure　" + CommonFunction::convertItoEm(premium) + "个";
-    // Widened: two large amounts must not overflow the product.
-    if (std::int64_t{money} * premium > 0) {
+    const std::string moneyText = mailAmountText(money) + "Ｇ";
+    const std::string premiumText = "dure　" + mailAmountText(premium) + "个";
+    if (money != 0 && premium != 0) {
         return {premiumText, moneyText};
     }
-    if (money > 0) {
+    if (money != 0) {
         return {moneyText, "　"};
     }
     return {premiumText, "　"};
@@ -48,8 +48,9 @@ void MailWindow::popUpConfirmWindow(int money, int premium) {
     const int premiumBefore = game.rare_money;
     game.money = credited(game.money, money);
     game.rare_money = credited(game.rare_money, premium);
-    creditedMoney += game.money - moneyBefore;
-    creditedPremium += game.rare_money - premiumBefore;
+    // Unclaimed until the close saves them with their mail.
+    game.unclaimed_money += game.money - moneyBefore;
+    game.unclaimed_rare_money += game.rare_money - premiumBefore;
 
     removeChildByTag(kTagResultOverlay, true);
     const engine::Size panelSize = listPanel->getContentSize();

@@ -20,9 +20,9 @@ constexpr float kRowHeight = 80.0f;
 
 std::string amountText(const STRUCT_MAIL_DATA& mail) {
     if (mail.data_type != kPremium) {
-        return CommonFunction::convertItoEm(mail.data_qty) + "Ｇ";
+        return mailAmountText(mail.data_qty) + "Ｇ";
     }
-    return mail.data_type + "　" + CommonFunction::convertItoEm(mail.data_qty) + "个";
+    return mail.data_type + "　" + mailAmountText(mail.data_qty) + "个";
 }
 
 void setRowText(engine::Node* cell, int tag, const std::string& text) {

@@ -77,6 +77,7 @@ struct Fault {
     void (*inject)(GiftReceive&);
     void (*lift)(GiftReceive&);
     bool saved;         // the close keeps the amounts and says nothing
+    size_t shown;       // mail the list shows after the close
     size_t mailsAfter;  // waiting mail after the relaunch
     int moneyAfter;
     int premiumAfter;
@@ -95,14 +96,14 @@ const Fault kFaults[] = {
          fs::remove(t.path(".tmp/gl"));
          fs::rename(t.path(".tmp/gl.kept"), t.path(".tmp/gl"));
      },
-     false, 2, 10, 1},
+     false, 0, 2, 10, 1},
     {"DeleteFails",
      [](GiftReceive&) {
          GiftReceive::execGlobal(
              "CREATE TRIGGER keep BEFORE DELETE ON table_mail BEGIN SELECT RAISE(ABORT, 'kept'); "
              "END");
      },
-     [](GiftReceive&) { GiftReceive::execGlobal("DROP TRIGGER keep"); }, false, 2, 10, 1},
+     [](GiftReceive&) { GiftReceive::execGlobal("DROP TRIGGER keep"); }, false, 2, 2, 10, 1},
     {"CommitFails",
      [](GiftReceive& t) {
          // A reader that keeps its lock makes the commit busy.
@@ -116,14 +117,14 @@ const Fault kFaults[] = {
          sqlite3_close(reader);
          reader = nullptr;
      },
-     false, 2, 10, 1},
+     false, 2, 2, 10, 1},
     {"SaveFails",
      [](GiftReceive&) {
          GiftReceive::execWorkingSave(
              "CREATE TRIGGER save.full BEFORE INSERT ON table_save BEGIN SELECT RAISE(ABORT, "
              "'full'); END");
      },
-     [](GiftReceive&) {}, false, 2, 10, 1},
+     [](GiftReceive&) {}, false, 2, 2, 10, 1},
     // The latest game holds the amounts: the next start-up finishes the copy into the slot.
     {"SlotFileFailsAfterTheLatestGame",
      [](GiftReceive& t) {
@@ -132,7 +133,26 @@ const Fault kFaults[] = {
              return path == slot && step == game::FileWriteStep::kRename ? EIO : 0;
          });
      },
-     [](GiftReceive&) { game::setFileWriteFault(nullptr); }, false, 0, 60, 5},
+     [](GiftReceive&) { game::setFileWriteFault(nullptr); }, false, 0, 0, 60, 5},
+    // The disk fills after the rows were set aside: nothing but the global copy can be
+    // written, a copy of a slot to read it through neither.
+    {"DiskFullAfterTheRowsWereSetAside",
+     [](GiftReceive& t) {
+         const std::string global = t.path(".save/gl");
+         game::setFileWriteFault([global](game::FileWriteStep step, const std::string& path) {
+             return path != global && step == game::FileWriteStep::kWrite ? ENOSPC : 0;
+         });
+     },
+     [](GiftReceive&) { game::setFileWriteFault(nullptr); }, false, 2, 2, 10, 1},
+    // The scrambled global copy is not replaced: the next launch reads the one before.
+    {"GlobalCopyRenameFails",
+     [](GiftReceive& t) {
+         const std::string global = t.path(".save/gl");
+         game::setFileWriteFault([global](game::FileWriteStep step, const std::string& path) {
+             return path == global && step == game::FileWriteStep::kRename ? EIO : 0;
+         });
+     },
+     [](GiftReceive&) { game::setFileWriteFault(nullptr); }, false, 2, 2, 10, 1},
     // Saved, then cut short as by a kill: the next start-up drops the rows.
     {"RowsCannotBeDroppedAfterTheSave",
      [](GiftReceive&) {
@@ -140,7 +160,7 @@ const Fault kFaults[] = {
              "CREATE TRIGGER keep BEFORE DELETE ON table_mail_claim BEGIN SELECT RAISE(ABORT, "
              "'kept'); END");
      },
-     [](GiftReceive&) { GiftReceive::execGlobal("DROP TRIGGER keep"); }, true, 0, 60, 5},
+     [](GiftReceive&) { GiftReceive::execGlobal("DROP TRIGGER keep"); }, true, 0, 0, 60, 5},
 };
 
 class GiftReceiveFault : public GiftReceive, public ::testing::WithParamInterface<Fault> {};
@@ -154,9 +174,8 @@ TEST_P(GiftReceiveFault, MoneyPremiumAndMailAgreeInTheRunAndAfterARelaunch) {
     EXPECT_EQ(game().money, fault.saved ? 60 : 10);
     EXPECT_EQ(game().rare_money, fault.saved ? 5 : 1);
     // Mail that is not saved as received can be received again at once.
-    const size_t shown = app().const_game_set.mail_list.size();
-    EXPECT_TRUE(shown == 0 || (shown == 2 && !fault.saved)) << shown;
-    EXPECT_EQ(mailBadge() != nullptr, shown > 0);
+    EXPECT_EQ(app().const_game_set.mail_list.size(), fault.shown);
+    EXPECT_EQ(mailBadge() != nullptr, fault.shown > 0);
     expectAfterRelaunch(fault.moneyAfter, fault.premiumAfter, fault.mailsAfter);
 }
 
@@ -187,6 +206,41 @@ TEST_F(GiftReceive, RowsSetAsideByAKilledCloseThatNoSaveHoldsComeBackUnderTheirN
     EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
     continueGame(1);
     EXPECT_EQ(game().money, 10);
+}
+
+// The slot keeps the receipt of every close: a later save of the continued game stores it
+// again beside its new values.
+TEST_F(GiftReceive, AContinuedGameThatHoldsAReceiptSavesAgain) {
+    receiveAllAndClose();
+    host.relaunch(kLaunch + 600);
+    continueGame(1);
+    ASSERT_EQ(game().money, 60);
+    game().money = 75;
+    ASSERT_TRUE(game::CommonFunction::saveGame());
+    EXPECT_EQ(host.querySlot(1, "SELECT money FROM table_save"), (Rows{{"75"}}));
+    EXPECT_EQ(host.querySlot(1, "SELECT count(*) FROM table_mail_receipt"), (Rows{{"1"}}));
+    host.relaunch(kLaunch + 1200);
+    continueGame(1);
+    EXPECT_EQ(game().money, 75);
+}
+
+// Rows set aside under a number a later mail took: each comes back, none is lost.
+TEST_F(GiftReceive, RowsSetAsideWhoseNumberANewMailTookComeBackBesideIt) {
+    execGlobal(
+        "INSERT INTO table_mail_claim SELECT "
+        "'cut', 1, no, post_date, message, data_type, data_qty FROM table_mail WHERE no = 2; "
+        "DELETE FROM table_mail WHERE no = 2; "
+        "INSERT INTO table_mail ( no, post_date, message, data_type, data_qty ) VALUES "
+        "( 2, '2019/8/2', 'new', '金钱', 7 )");
+    host.relaunch(kLaunch + 600);
+    EXPECT_EQ(host.queryDatabase(".save/gl",
+                                 "SELECT message, data_type, data_qty FROM table_mail ORDER BY "
+                                 "data_qty",
+                                 true),
+              (Rows{{"dure礼物", "dure", "4"}, {"new", "金钱", "7"}, {"金币礼物", "金钱", "50"}}));
+    EXPECT_EQ(host.queryDatabase(".save/gl", "SELECT count(*) FROM table_mail_claim", true),
+              (Rows{{"0"}}));
+    EXPECT_EQ(app().const_game_set.mail_list.size(), 3u);
 }
 
 // A slot whose receipts cannot be read through (a damaged page) may hold them: the rows set

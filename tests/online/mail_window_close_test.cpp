@@ -113,5 +113,40 @@ TEST_F(MailClose, AGlobalDatabaseThatDoesNotOpenKeepsItsRowsAndTakesTheAmountsBa
     EXPECT_EQ(app().const_game_set.mail_list.size(), 2u);
 }
 
+// Mails whose totals pass the int range: each kind stops at the cap, and a close that cannot
+// save takes back exactly what the cap let in.
+TEST_F(MailClose, TotalsPastTheIntRangeStopAtTheCapAndAFailedCloseGivesBackWhatWasLetIn) {
+    for (const bool closeFails : {false, true}) {
+        SCOPED_TRACE(closeFails ? "the close fails" : "the close saves");
+        constexpr int kIntMax = 2147483647;
+        enterWithMail({money(1, kIntMax), money(2, kIntMax), premium(3, kIntMax), premium(4, 5)});
+        game().money = 999990000;
+        game().rare_money = 7;
+        ASSERT_NE(openWindow(), nullptr);
+        tapNodeAndStep(allMailButton());
+        EXPECT_EQ(game().money, MailWindow::kMaxAmount);
+        EXPECT_EQ(game().rare_money, MailWindow::kMaxAmount);
+        closeResult();
+        namespace fs = std::filesystem;
+        const fs::path working = host.dataPath(".tmp/gl");
+        const fs::path kept = host.dataPath(".tmp/gl.kept");
+        if (closeFails) {
+            fs::rename(working, kept);
+            fs::create_directory(working);
+        }
+        tapNodeAndStep(exitButton());
+        if (closeFails) {
+            fs::remove(working);
+            fs::rename(kept, working);
+            EXPECT_EQ(game().money, 999990000);
+            EXPECT_EQ(game().rare_money, 7);
+            EXPECT_EQ(globalNos(true).size(), 4u);
+        } else {
+            EXPECT_EQ(savedMoney(1), "999999999/999999999");
+            EXPECT_TRUE(globalNos(true).empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mailtest

@@ -81,8 +81,9 @@ TEST_F(MailReceive, TappingARowCreditsThatMailAlone) {
         {"money past the cap", money(5, 20), 999999990, 0, 999999999, 0, {"２０Ｇ", "　"}},
         // A kind that is neither counts as money when received alone.
         {"unknown kind", {5, "", "?", "", 30}, 1, 0, 31, 0, {"３０Ｇ", "　"}},
-        // A negative amount takes away, never below 0; no amount above 0 shows premium.
-        {"negative money", money(5, -500), 100, 0, 0, 0, {"dure　０个", "　"}},
+        // A negative amount takes away, never below 0, and shows its minus.
+        {"negative money", money(5, -500), 100, 0, 0, 0, {"－５００Ｇ", "　"}},
+        {"negative premium", premium(5, -3), 0, 10, 0, 7, {"dure　－３个", "　"}},
     };
     for (const OneMailCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +128,12 @@ TEST_F(MailReceive, ReceiveAllCreditsTheTotalsOfEachKind) {
         {"premium only", {premium(1, 2), premium(2, 4)}, 0, 6, {"dure　６个", "　"}},
         {"money only", {money(1, 70)}, 70, 0, {"７０Ｇ", "　"}},
         {"all give nothing", {money(1, 0), premium(2, 0)}, 0, 0, {"dure　０个", "　"}},
+        // A loss shows beside a gain of the other kind.
+        {"money taken, premium given",
+         {money(1, -250), premium(2, 3)},
+         0,
+         3,
+         {"dure　３个", "－２５０Ｇ"}},
         // A mail of another kind joins neither total.
         {"unknown kind", {money(1, 8), {2, "", "?", "", 900}}, 8, 0, {"８Ｇ", "　"}},
     };
