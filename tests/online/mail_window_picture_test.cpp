@@ -14,6 +14,17 @@ class MailPicture : public MailWindowTest {
     static uint32_t at(const engine::PixelImage& shot, const engine::Vec2& p) {
         return shot.pixelAt(int(p.x), int(p.y));
     }
+
+    // Ink in the first of the label's `glyphs` equal cells, against that cell's commonest
+    // colour: the leading minus is drawn, not left out or blank.
+    static int inkInFirstGlyph(const engine::PixelImage& shot, const engine::Node* label,
+                               int glyphs) {
+        const engine::Vec2 origin = label->convertToWorldSpace(engine::Vec2());
+        const engine::Size size = label->getContentSize();
+        const engine::Rect cell(origin.x, origin.y, size.width / float(glyphs), size.height);
+        return testing_support::pixelsStandingOut(
+            shot, cell, testing_support::mostCommonColour(shot, cell).colour);
+    }
 };
 
 TEST_F(MailPicture, TheListAndTheResultWindowAsDrawn) {
@@ -38,6 +49,25 @@ TEST_F(MailPicture, TheListAndTheResultWindowAsDrawn) {
     // The veil darkens the empty list; the OK bar lies on the list's lower edge.
     EXPECT_NE(at(result, engine::Vec2(5, 200)), TestHost::rgba(24, 117, 155));
     EXPECT_TRUE(testing_support::showsLabels(result, {"ＯＫ"}));
+}
+
+TEST_F(MailPicture, ALossShowsItsMinusInTheRowAndInTheResult) {
+    enterWithMail({money(1, -250, "扣款")});
+    game().money = 1000;
+    ASSERT_NE(openWindow(), nullptr);
+    host.stepSeconds(0.3);
+    const engine::PixelImage list = host.screenshot();
+    TestHost::keepPicture(list, "mail_window_loss_row.png");
+    ASSERT_TRUE(testing_support::showsLabel(list, "－２５０Ｇ"));
+    EXPECT_GT(inkInFirstGlyph(list, host.findLabel("－２５０Ｇ"), 5), 4);
+
+    tapRow(0);
+    host.stepSeconds(0.2);
+    const engine::PixelImage result = host.screenshot();
+    TestHost::keepPicture(result, "mail_window_loss_result.png");
+    EXPECT_EQ(game().money, 750);
+    ASSERT_TRUE(testing_support::showsLabel(result, "－２５０Ｇ"));
+    EXPECT_GT(inkInFirstGlyph(result, host.findLabel("－２５０Ｇ"), 5), 4);
 }
 
 }  // namespace
