@@ -8,6 +8,7 @@
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/http_curl_transport.h"
 #include "engine/platform/log.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/png_writer.h"
@@ -17,11 +18,15 @@
 #include "host/command_line.h"
 #include "host/data_folder.h"
 #include "host/desktop_services.h"
+#include "host/exchange_wait.h"
 #include "host/frame_host.h"
 #include "host/quit_signals.h"
 #include "host/replay.h"
 
 namespace {
+
+// Long enough for a reply already on its way, short enough not to hold a closing window.
+constexpr double kExchangeWaitSeconds = 2.0;
 
 std::string writableFolder(const std::string& option) {
     if (!option.empty()) {
@@ -40,6 +45,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!host::parseCommandLine(argc, argv, CROWNBAND_DEFAULT_ASSETS, options, error)) {
         std::fprintf(stderr, "crownband: %s\n%s", error.c_str(), host::usageText());
+        return 2;
+    }
+    if (!options.server.empty() && !engine::CurlHttpTransport::allowedUrl(options.server, &error)) {
+        std::fprintf(stderr, "crownband: the server %s is refused: %s\n", options.server.c_str(),
+                     error.c_str());
         return 2;
     }
     host::catchQuitSignals();
@@ -64,9 +74,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::FontCache::instance().setFallbackFont("fonts/misaki_gothic.ttf");
-    if (!options.server.empty()) {
-        game::ServerConnection::setServerAddress(options.server);
-    }
+    // Without --server the exchange is off: no placeholder host is looked up.
+    game::ServerConnection::setServerAddress(options.server);
 
     host::FrameHost frames;
     if (!frames.start(options.headless)) {
@@ -128,6 +137,7 @@ int main(int argc, char** argv) {
         }
         frames.drawAndPresent();
     }
+    host::waitForExchanges(kExchangeWaitSeconds);
     // However the run ends, the files are left as in the background: scrambled.
     frames.enterBackground();
     director.reset();

@@ -79,6 +79,9 @@ class Director {
     // Thread-safe; run at step 2 of the next frame, in posting order, held while stopped.
     void postTask(std::function<void()> task);
     size_t pendingTaskCount() const;
+    // Runs the posted tasks now, outside a frame: for the end of a run, which waits for the
+    // replies of exchanges still in flight.
+    void runPostedTasks() { runTasks(); }
 
     // One frame. Does nothing while stopped or after the end.
     void mainLoop(double dt);

@@ -51,28 +51,39 @@ CURLM* multiOf(void* p) {
     return static_cast<CURLM*>(p);
 }
 
+// The scheme and host of url; false when it is malformed.
+bool schemeAndHost(const std::string& url, std::string& scheme, std::string& host) {
+    CURLU* parsed = curl_url();
+    char* s = nullptr;
+    char* h = nullptr;
+    const bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                    curl_url_get(parsed, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+                    curl_url_get(parsed, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+    if (ok) {
+        scheme = s;
+        host = h;
+    }
+    curl_free(s);
+    curl_free(h);
+    curl_url_cleanup(parsed);
+    return ok;
+}
+
 }  // namespace
 
 bool CurlHttpTransport::allowedUrl(const std::string& url, std::string* why) {
-    CURLU* parsed = curl_url();
-    char* scheme = nullptr;
-    char* host = nullptr;
-    bool ok = false;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        std::string s = scheme;
-        ok = s == "https" || (s == "http" && isLoopback(host));
-        if (!ok && why != nullptr) {
-            *why = s == "http" ? "plain http is allowed only for the loopback address"
-                               : "unsupported scheme " + s;
+    std::string scheme, host;
+    if (!schemeAndHost(url, scheme, host)) {
+        if (why != nullptr) {
+            *why = "malformed address";
         }
-    } else if (why != nullptr) {
-        *why = "malformed address";
+        return false;
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    const bool ok = scheme == "https" || (scheme == "http" && isLoopback(host));
+    if (!ok && why != nullptr) {
+        *why = scheme == "http" ? "plain http is allowed only for the loopback address"
+                                : "unsupported scheme " + scheme;
+    }
     return ok;
 }
 
@@ -136,6 +147,12 @@ void CurlHttpTransport::run() {
             curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.connectMs);
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeouts_.totalMs);
             curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+            // This machine is reached directly: a proxy from the environment would see the
+            // plain form values (the support password among them).
+            if (std::string scheme, host;
+                schemeAndHost(t->request.url, scheme, host) && isLoopback(host)) {
+                curl_easy_setopt(e, CURLOPT_PROXY, "");
+            }
             curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
             curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
             curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());

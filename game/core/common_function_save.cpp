@@ -244,6 +244,7 @@ void CommonFunction::setCommonGameSet(int slot, const std::string& playerName, i
     summary.save_date = convertTimeToSaveFormatStr(static_cast<long>(engine::localClock().now()));
     summary.ending_count = endingCount;
     summary.new_game_count = newGameCount;
+    summary.unavailable = false;
 }
 
 void CommonFunction::setCommonGameSetFromDb(int slot) {
@@ -252,8 +253,11 @@ void CommonFunction::setCommonGameSetFromDb(int slot) {
     }
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
-    if (DataBase::openSaveDataDb(&db, &stmt, slot)) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
+    SaveFileState state = SaveFileState::kMissing;
+    STRUCT_SAVE_DATA& shown = constGame().save_data[slot - 1];
+    if (DataBase::openSaveDataDb(&db, &stmt, slot, &state)) {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             STRUCT_SAVE_DATA summary;
             readText(stmt, 0, summary.save_date);
             readText(stmt, 1, summary.player_name);
@@ -267,10 +271,22 @@ void CommonFunction::setCommonGameSetFromDb(int slot) {
             if (!isNull(stmt, 5)) {
                 summary.new_game_count = readInt(stmt, 5);
             }
-            constGame().save_data[slot - 1] = summary;
+            shown = summary;
+        }
+        if (rc != SQLITE_DONE) {
+            state = stateOfSqlFailure(rc);
         }
     }
     DataBase::closeSaveDataDb(&db, &stmt, slot);
+    // A slot that cannot be read now shows no old summary; otherwise one that gave no row
+    // keeps what it had.
+    if (state == SaveFileState::kUnavailable) {
+        shown.reset();
+        shown.unavailable = true;
+        engine::logf(engine::kLogError, kTag, "save slot %d cannot be read now", slot);
+    } else {
+        shown.unavailable = false;
+    }
 }
 
 void CommonFunction::setCommonGameSetFromDbAll() {

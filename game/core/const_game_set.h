@@ -25,6 +25,9 @@ struct STRUCT_SAVE_DATA {
     std::string save_date;  // local "%d/%d/%d %02d:%02d"
     int ending_count = 0;
     int new_game_count = 0;
+    // The slot's file is there but cannot be read now (a full disk, an input/output error):
+    // neither an empty slot nor one to start a new game in.
+    bool unavailable = false;
 
     void reset();
     bool operator==(const STRUCT_SAVE_DATA&) const = default;

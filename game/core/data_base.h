@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/file_utils.h"
+#include "game/core/save_file_look.h"
 #include "game/core/sql_values.h"
 
 struct sqlite3;
@@ -46,6 +47,8 @@ class DataBase {
     // it reads on a full disk too. Null when the file cannot be read or opened; the caller
     // closes it.
     static sqlite3* openScrambledInMemory(const std::string& path);
+    // The build's key of every kept file.
+    static std::string_view buildKey();
 
     static int initDbDir();
     static int init();
@@ -56,6 +59,15 @@ class DataBase {
     static bool saveDbFile(int n);
     static int removeDbFile(int n);
     static bool loadDbFile(int n);
+    // Makes slot n the game in play and says what it held. Slot 0 mirrors only a game that
+    // loaded (slot 0 itself is rewritten unless damaged); a file that cannot be read now
+    // leaves the working save as it was.
+    static SaveFileState loadSaveFile(int n);
+    // Renames the kept file path to path + suffix (or suffix-2, -3, ...) unless a file of the
+    // same bytes was already kept so, with one log line that begins with `what`; false when
+    // it could not be kept.
+    static bool keepFileAside(const std::string& path, const std::string& suffix,
+                              const std::string& what);
 
     // Paths under the writable folder.
     static std::string dataDir();  // W ".data/"
@@ -86,7 +98,10 @@ class DataBase {
     // Closes the connection closeDb kept: before the working files are replaced or removed.
     static void closeIdleConnection();
 
-    static bool openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n);
+    // Slot n's summary query, on a copy of the slot in memory. On failure `state` (when given)
+    // says whether the slot is missing, damaged or cannot be read now.
+    static bool openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n,
+                               SaveFileState* state = nullptr);
     static int closeSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n);
 
     static int openGlobalDb(sqlite3** db);

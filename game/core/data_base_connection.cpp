@@ -244,14 +244,14 @@ void DataBase::closeIdleConnection() {
     IdleConnection::close();
 }
 
-bool DataBase::openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n) {
+bool DataBase::openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n, SaveFileState* state) {
+    SaveFileState ignored;
+    SaveFileState& found = state != nullptr ? *state : ignored;
     const std::string slot = savePath(std::to_string(n));
-    if (!exists(slot)) {
-        return false;
-    }
     const std::string date = saveDateText(slot);
-    const std::string copy = tmpPath(std::to_string(n));
-    if (!xorEncodeFile(slot, copy) || !openFile(db, copy)) {
+    // Read in memory: a disk too full for a plain copy must not hide the player's game.
+    found = game::openScrambledInMemory(slot, db);
+    if (*db == nullptr) {
         return false;
     }
     createDb(db, stmt, n);
@@ -261,12 +261,17 @@ bool DataBase::openSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n) {
                   "_1.new_game_count from table_save AS _1, table_character AS _2 WHERE _1.no "
                   "= %d AND _2.no = %d ",
                   date.c_str(), 0, 0);
-    return runSql(db, stmt, sql) == 1;
+    if (runSql(db, stmt, sql) != 1) {
+        found = stateOfSqlFailure(sqlite3_errcode(*db));
+        return false;
+    }
+    return true;
 }
 
 int DataBase::closeSaveDataDb(sqlite3** db, sqlite3_stmt** stmt, int n) {
     resetStmt(stmt);
     closeFile(db);
+    // A plain copy an older build read the summary through.
     ::unlink(tmpPath(std::to_string(n)).c_str());
     return 1;
 }

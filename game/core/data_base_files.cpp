@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,10 +32,6 @@ constexpr const char* kMasterCopy = "main_org";
 constexpr const char* kWorkingSave = "0";
 constexpr const char* kGlobal = "gl";
 constexpr const char* kBackground = "back";
-
-std::string_view dbKey() {
-    return {build_config::kDbKey, sizeof(build_config::kDbKey) - 1};
-}
 
 bool exists(const std::string& path) {
     return engine::FileUtils::instance().isFileExist(path);
@@ -136,6 +133,10 @@ constexpr size_t kBuildKeyWords = 48;
 
 }  // namespace
 
+std::string_view DataBase::buildKey() {
+    return {build_config::kDbKey, sizeof(build_config::kDbKey) - 1};
+}
+
 std::string DataBase::dataDir() {
     return engine::FileUtils::instance().getWritablePath() + ".data/";
 }
@@ -184,14 +185,14 @@ bool DataBase::xorEncodeFile(const std::string& src, const std::string& dst) {
 }
 
 bool DataBase::writeScrambledFile(const std::string& path, engine::Bytes bytes) {
-    xorEncode(bytes, bytes, dbKey());
+    xorEncode(bytes, bytes, buildKey());
     return replaceFile(path, bytes);
 }
 
 engine::FileData DataBase::readScrambledFile(const std::string& path) {
     engine::FileData data = engine::FileUtils::instance().getDataFromFile(path);
     if (data.ok) {
-        xorEncode(data.bytes, data.bytes, dbKey());
+        xorEncode(data.bytes, data.bytes, buildKey());
     }
     return data;
 }
@@ -358,23 +359,74 @@ int DataBase::removeDbFile(int n) {
 }
 
 bool DataBase::loadDbFile(int n) {
+    const SaveFileState state = loadSaveFile(n);
+    return state != SaveFileState::kUnavailable && exists(savePath(slotName(n))) &&
+           exists(tmpPath(kWorkingSave));
+}
+
+SaveFileState DataBase::loadSaveFile(int n) {
     if (isOpen) {
         engine::log(engine::kLogWarn, kTag, "master connection open: slot not loaded");
-        return false;
+        return SaveFileState::kUnavailable;
     }
     closeIdleConnection();
     const std::string slot = savePath(slotName(n));
     const std::string working = tmpPath(kWorkingSave);
-    removeFile(working);
+    // A journal beside the working save belongs to what is there now, never to the slot.
+    settleJournal(working);
     removeFile(working + "-journal");
-    if (scramble(slot, working) == Scramble::kWriteFailed) {
-        // Without its copy the fresh save below would overwrite slot 0 with nothing.
-        return false;
+    switch (scramble(slot, working)) {
+        case Scramble::kWriteFailed:
+            // The working save stays as it was; nothing is mirrored.
+            return SaveFileState::kUnavailable;
+        case Scramble::kNoSource:
+            if (struct stat st; ::stat(slot.c_str(), &st) == 0) {
+                return SaveFileState::kUnavailable;  // there, but it cannot be read
+            }
+            removeFile(working);  // a fresh save is made below
+            break;
+        case Scramble::kWritten:
+            break;
     }
     createDb();
-    // Slot 0 mirrors the game just loaded; replaced in one rename, never deleted first.
-    scramble(working, savePath(slotName(0)));
-    return exists(slot) && exists(working);
+    SaveFileState state = lookAtPlainSaveFile(working);
+    if (state == SaveFileState::kMissing) {
+        return SaveFileState::kUnavailable;  // the fresh save could not be made
+    }
+    if (!exists(slot)) {
+        state = SaveFileState::kMissing;
+    }
+    // Slot 0 mirrors the game just loaded, in one rename; it never takes a slot's damage or
+    // emptiness over the latest game.
+    if (n == 0 ? state != SaveFileState::kDamaged : state == SaveFileState::kGame) {
+        scramble(working, savePath(slotName(0)));
+    }
+    return state;
+}
+
+bool DataBase::keepFileAside(const std::string& path, const std::string& suffix,
+                             const std::string& what) {
+    if (!exists(path)) {
+        return true;
+    }
+    const engine::FileData bytes = engine::FileUtils::readFile(path);
+    std::string aside = path + suffix;
+    for (int i = 2; exists(aside); ++i) {
+        if (bytes.ok && engine::FileUtils::readFile(aside).bytes == bytes.bytes) {
+            engine::logf(engine::kLogWarn, kTag, "%s: %s is already kept as %s", what.c_str(),
+                         path.c_str(), aside.c_str());
+            return true;
+        }
+        aside = path + suffix + "-" + std::to_string(i);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        engine::logf(engine::kLogError, kTag, "%s: %s could not be kept aside (%s)", what.c_str(),
+                     path.c_str(), std::strerror(errno));
+        return false;
+    }
+    engine::logf(engine::kLogWarn, kTag, "%s: %s is kept as %s", what.c_str(), path.c_str(),
+                 aside.c_str());
+    return true;
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/platform/file_utils.h"
 #include "game/core/data_base.h"
+#include "game/core/file_replace.h"
+#include "game/core/scrambled_copy.h"
 
 namespace game {
 
@@ -202,6 +206,27 @@ int DataBase::createGlobalDb() {
     sqlite3_stmt* stmt = nullptr;
     if (openGlobalDb(&db) != 1) {
         return 0;
+    }
+    if (const int rc =
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK && stateOfSqlFailure(rc) == SaveFileState::kDamaged) {
+        // Closed without scrambling the damage over its kept copy, which is set aside.
+        sqlite3_close(db);
+        db = nullptr;
+        isGlobalOpen = false;
+        const std::string plain = tmpPath("gl"), kept = savePath("gl");
+        if (!engine::FileUtils::instance().isFileExist(kept)) {
+            xorEncodeFile(plain, kept);
+        }
+        keepFileAside(kept, ".unreadable",
+                      "the global database cannot be read (" + std::string(sqlite3_errstr(rc)) +
+                          "); a new one is made");
+        ScrambledCopy::forget();
+        ::unlink((plain + "-journal").c_str());
+        // An empty file is an empty database; the open below then needs no start-up step.
+        if (!replaceFile(plain, {}) || openGlobalDb(&db) != 1) {
+            return 0;
+        }
     }
     int created = 0;
     for (const TableDef& table : globalTables()) {

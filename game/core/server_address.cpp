@@ -16,7 +16,12 @@ void ServerAddress::set(const std::string& value) {
 }
 
 const std::string& ServerAddress::get() {
-    return address();
+    static const std::string fallback = byDefault();
+    return address().empty() ? fallback : address();
+}
+
+bool ServerAddress::isSet() {
+    return !address().empty();
 }
 
 const char* ServerAddress::byDefault() {

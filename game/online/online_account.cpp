@@ -26,7 +26,7 @@ void OnlineAccount::startUp(ServerConnection* connection) {
     const Found found = load();
     CommonFunction::setMailFromDb();
     // An account that cannot be read is not made again: it could not be stored either.
-    if (found != Found::kNone || connection == nullptr) {
+    if (found != Found::kNone || connection == nullptr || !ServerConnection::exchangeOn()) {
         return;
     }
     auto& a = record();

@@ -156,6 +156,10 @@ const std::string& ServerConnection::serverAddress() {
     return ServerAddress::get();
 }
 
+bool ServerConnection::exchangeOn() {
+    return ServerAddress::isSet();
+}
+
 const char* ServerConnection::defaultServerAddress() {
     return ServerAddress::byDefault();
 }
@@ -228,7 +232,7 @@ std::string ServerConnection::formEncode(const std::string& value) {
 }
 
 void ServerConnection::checkLoginAndMailHttpRequest() {
-    if (busy_) {
+    if (busy_ || !exchangeOn()) {
         return;
     }
     busy_ = true;
@@ -267,6 +271,9 @@ void ServerConnection::checkLoginAndMailHttpRequestCompleted(const engine::HttpR
 }
 
 void ServerConnection::accountCreateHttpRequest(const std::string&) {
+    if (!exchangeOn()) {
+        return;
+    }
     engine::httpClient().send(
         postTo(kAccountPath, "tmppassword=" + formEncode(account().support_pass)), this,
         [this](const engine::HttpResponse& r) { accountCreateHttpRequestCompleted(r); });

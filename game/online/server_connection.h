@@ -27,9 +27,12 @@ class ServerConnection : public engine::Ref {
     // A login check has been sent and its reply not yet handled.
     bool isBusy() const { return busy_; }
 
-    // The server's base address (a setting; HTTPS unless a test points it at loopback).
+    // The server's base address (a setting; HTTPS unless a test points it at loopback). An
+    // empty one turns the exchange off: nothing is looked up or sent, and the publisher's
+    // pages keep the build's default address.
     static void setServerAddress(const std::string& address);
     static const std::string& serverAddress();
+    static bool exchangeOn();
     static const char* defaultServerAddress();
 
     // Mails taken from one login reply: a day's gifts are a handful; a reply of a million

@@ -34,6 +34,8 @@ class Title : public engine::Layer {
         kTagStartLabel = 22,
         kTagDataWindow = 23,
         kTagFullScreenMenu = 30,
+        kTagLoadingCover = 31,  // swallows taps while a game is prepared
+        kTagLoadingFade = 32,
     };
     // Children of the save-slot window node.
     enum DataWindowTag {
@@ -106,6 +108,10 @@ class Title : public engine::Layer {
     // Replaces the banner's lines, tinting the banner.
     void setBannerLines(const engine::Color3B& tint, const std::array<std::string, 3>& lines);
     void addSlotRow(engine::Node* list, int n, float rowHeight);
+    // Slot n (0: the latest game) is there but cannot be read now: the loading cover goes and
+    // the window says so; nothing is set aside and no new game starts.
+    void showUnavailable(int n);
+    static std::array<std::string, 3> unavailableLines(int n);
     engine::Node* buildCreditRoll(float width);
 
     engine::RefPtr<engine::TouchListener> touchListener;

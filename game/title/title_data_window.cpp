@@ -164,7 +164,8 @@ void Title::addSlotRow(engine::Node* listNode, int n, float h) {
                                      engine::Vec2(0, 0.5f), engine::Vec2(15, h / 2));
     const float textX = number->getPositionX() * 2 + number->getContentSize().width;
     if (save.save_date.empty()) {
-        addLabel(row, "从头开始", 16, engine::Vec2(0, 0.5f), engine::Vec2(textX, h / 2));
+        addLabel(row, save.unavailable ? "存档暂时无法读取" : "从头开始", 16, engine::Vec2(0, 0.5f),
+                 engine::Vec2(textX, h / 2));
         return;
     }
     const bool lastRow = n == slotCount;
@@ -294,11 +295,31 @@ void Title::setBannerLines(const engine::Color3B& tint, const std::array<std::st
     }
 }
 
+std::array<std::string, 3> Title::unavailableLines(int n) {
+    if (n == 0) {
+        return {"最新的中断存档", "暂时无法读取", "请确认存储空间后再试"};
+    }
+    return {"存档" + CommonFunction::convertItoEm(n) + "暂时无法读取", "请确认存储空间", "后再试"};
+}
+
 void Title::selectDataWindow(engine::Node* sender) {
     const int n = sender ? sender->getTag() : -1;
     if (n < 1 || n > slotCount || getChildByTag(kTagDataWindow) == nullptr ||
         !updateDataWindow(n, false)) {
         return;
+    }
+    if (app->const_game_set.save_data[n - 1].unavailable) {
+        // It may be readable again (space was freed): read it afresh, and offer it only then.
+        CommonFunction::setCommonGameSetFromDb(n);
+        popUpDataWindow();
+        if (!updateDataWindow(n, false)) {
+            return;
+        }
+        if (app->const_game_set.save_data[n - 1].unavailable) {
+            CommonFunction::playEffect("cancel.m4a");
+            setBannerLines(engine::Color3B::BLACK, unavailableLines(n));
+            return;
+        }
     }
     updateLatestWindow(false);
     const bool hasData = !app->const_game_set.save_data[n - 1].save_date.empty();

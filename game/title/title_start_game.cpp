@@ -17,6 +17,7 @@
 #include "game/core/data_base.h"
 #include "game/core/first_place.h"
 #include "game/core/game_state.h"
+#include "game/core/save_file_look.h"
 #include "game/field/field_hand_back.h"
 #include "game/title/invisible_button.h"
 #include "game/title/title.h"
@@ -32,42 +33,30 @@ constexpr int kNewHeroGrowthType = 6;
 constexpr float kLoadingFade = 0.5f;
 constexpr float kFieldFade = 1.0f;
 
-// A slot file that was copied into the working save still has to hold a game to count as
-// loaded: a damaged file unscrambles to something that is no database.
-bool workingSaveHoldsGame() {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    bool holds = false;
-    if (DataBase::openDb(&db) == 1 &&
-        DataBase::runSql(&db, &stmt, "SELECT count(*) FROM save.table_save WHERE no = 0 ") == 1) {
-        holds = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0;
+// A file that cannot be read as a game is renamed beside itself before anything replaces it.
+void keepAside(int n, SaveFileState state, const char* why) {
+    const std::string file = DataBase::savePath(std::to_string(n));
+    const char* suffix = state == SaveFileState::kDamaged ? ".unreadable" : ".kept";
+    if (state == SaveFileState::kDamaged || state == SaveFileState::kGame ||
+        state == SaveFileState::kUnavailable) {
+        DataBase::keepFileAside(file, suffix,
+                                "save slot " + std::to_string(n) + " " + std::string(why));
     }
-    DataBase::closeDb(&db, &stmt);
-    return holds;
 }
 
-bool loadSlot(int n) {
-    return DataBase::loadDbFile(n) && workingSaveHoldsGame();
-}
-
-// The new game that follows a failed load saves into the slot: whatever file stands there is
-// renamed beside it first, so nothing the player had is overwritten.
-void keepSlotFileAside(int n, const char* why) {
-    const std::string slot = DataBase::savePath(std::to_string(n));
-    if (!engine::FileUtils::instance().isFileExist(slot)) {
-        return;
+// The latest-game copy goes at a new game only when a readable slot holds its game;
+// otherwise it may be the only copy of that game and is kept aside.
+void dropLatestCopy(int newSlot) {
+    int gameNo = -1;
+    const SaveFileState latest = lookAtSaveFile(DataBase::savePath("0"), &gameNo);
+    const bool held =
+        latest == SaveFileState::kNoGame ||
+        (latest == SaveFileState::kGame && gameNo >= 1 && gameNo <= 3 && gameNo != newSlot &&
+         lookAtSaveFile(DataBase::savePath(std::to_string(gameNo))) == SaveFileState::kGame);
+    if (latest != SaveFileState::kMissing && !held) {
+        keepAside(0, latest, "(the latest game) holds a game no slot holds");
     }
-    std::string aside = slot + ".unreadable";
-    for (int i = 2; engine::FileUtils::instance().isFileExist(aside); ++i) {
-        aside = slot + ".unreadable-" + std::to_string(i);
-    }
-    if (std::rename(slot.c_str(), aside.c_str()) == 0) {
-        engine::logf(engine::kLogWarn, kTag, "save slot %d %s; the file is kept as %s", n, why,
-                     aside.c_str());
-    } else {
-        engine::logf(engine::kLogError, kTag, "save slot %d %s; the file could not be set aside", n,
-                     why);
-    }
+    DataBase::removeDbFile(0);
 }
 
 void writeNewGameRow(int gameNo) {
@@ -98,11 +87,12 @@ bool Title::preparationDungeon(StartMethod method) {
     }
     CommonFunction::playEffect("decision.m4a");
     // Swallows every further tap while the game is being prepared.
-    addChild(createMenuAtOrigin(createInvisibleButton(winSize, centre(), {}, 0)), 100);
+    addChild(createMenuAtOrigin(createInvisibleButton(winSize, centre(), {}, 0)), 100,
+             kTagLoadingCover);
 
     engine::LayerColor* fade =
         engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), winSize.width, winSize.height);
-    addChild(fade, 105);
+    addChild(fade, 105, kTagLoadingFade);
     if (engine::Label* loading = CommonFunction::createLabel("ＮＯＷ　ＬＯＡＤＩＮＧ...", 16)) {
         loading->setPosition(winSize.width / 2, winSize.height / 2 + 25);
         loading->setOpacity(0);
@@ -117,12 +107,16 @@ bool Title::preparationDungeon(StartMethod method) {
 }
 
 void Title::startNewGame() {
-    // A slot shows as empty when its file cannot be read; the new game's first save would
-    // overwrite that file.
-    keepSlotFileAside(selectedSlot, "holds a file that does not show as a game");
+    const SaveFileState slot = lookAtSaveFile(DataBase::savePath(std::to_string(selectedSlot)));
+    if (slot == SaveFileState::kUnavailable) {
+        showUnavailable(selectedSlot);
+        return;
+    }
+    // The new game's first save replaces the slot's file: one that holds anything is kept.
+    keepAside(selectedSlot, slot, "holds a file that does not show as a game");
     CommonFunction::stopBackgroundMusic();
     app->const_game_set.game_no = selectedSlot;
-    DataBase::removeDbFile(0);
+    dropLatestCopy(selectedSlot);
     DataBase::loadDbFile(0);
     DataBase::createDb();
     writeNewGameRow(selectedSlot);
@@ -143,8 +137,13 @@ void Title::startNewGame() {
 }
 
 void Title::startContinueGame() {
-    if (!loadSlot(selectedSlot)) {
-        keepSlotFileAside(selectedSlot, "cannot be loaded");
+    const SaveFileState state = DataBase::loadSaveFile(selectedSlot);
+    if (state == SaveFileState::kUnavailable) {
+        showUnavailable(selectedSlot);
+        return;
+    }
+    if (state != SaveFileState::kGame) {
+        keepAside(selectedSlot, state, "cannot be loaded");
         startNewGame();
         return;
     }
@@ -155,10 +154,17 @@ void Title::startContinueGame() {
 }
 
 void Title::startLatestGame() {
-    if (!loadSlot(0)) {
-        // The slot's own save is the next best game: only a file that cannot be loaded is
-        // put aside, and a new game starts only when the slot's file cannot be loaded either.
-        keepSlotFileAside(0, "(the latest game) cannot be loaded");
+    const SaveFileState state = DataBase::loadSaveFile(0);
+    if (state == SaveFileState::kUnavailable) {
+        showUnavailable(0);
+        return;
+    }
+    if (state != SaveFileState::kGame) {
+        // The slot's own save is the next best game: only a file that cannot be read is put
+        // aside, and a new game starts only when the slot holds no game either.
+        if (state == SaveFileState::kDamaged) {
+            keepAside(0, state, "(the latest game) cannot be loaded");
+        }
         startContinueGame();
         return;
     }
@@ -167,6 +173,21 @@ void Title::startLatestGame() {
     app->current_game_set.is_game_loaded = true;
     app->const_game_set.game_no = selectedSlot;
     goDungeon();
+}
+
+void Title::showUnavailable(int n) {
+    engine::logf(engine::kLogError, kTag, "save slot %d cannot be read now; nothing is changed", n);
+    removeChildByTag(kTagLoadingCover, true);
+    removeChildByTag(kTagLoadingFade, true);
+    if (n >= 1 && n <= slotCount) {
+        app->const_game_set.save_data[n - 1].reset();
+        app->const_game_set.save_data[n - 1].unavailable = true;
+    }
+    selectedSlot = -1;
+    popUpDataWindow();
+    updateDataWindow(n, false);
+    updateLatestWindow(n == 0);
+    setBannerLines(engine::Color3B::BLACK, unavailableLines(n));
 }
 
 void Title::goDungeon() {

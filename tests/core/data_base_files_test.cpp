@@ -134,7 +134,7 @@ TEST_F(DataBaseFiles, DiedInTheForegroundKeepsThePlainWorkingSave) {
     EXPECT_EQ(heroNameIn(tmp("0")), "还在");
 }
 
-TEST_F(DataBaseFiles, SlotSummaryUsesAShortLivedCopy) {
+TEST_F(DataBaseFiles, SlotSummaryIsReadInMemoryAndLeavesNoCopy) {
     DataBase::init();
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
@@ -154,7 +154,7 @@ TEST_F(DataBaseFiles, SlotSummaryUsesAShortLivedCopy) {
     engine::setLocalClock(std::make_unique<engine::FixedClock>(0, 8 * 3600 + 17 * 60));
 
     ASSERT_TRUE(DataBase::openSaveDataDb(&db, &stmt, 2));
-    EXPECT_TRUE(fs::exists(tmp("2")));
+    EXPECT_FALSE(fs::exists(tmp("2"))) << "read in memory, without a plain copy";
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     auto text = [&](int i) {
         return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
@@ -189,7 +189,7 @@ TEST_F(DataBaseFiles, LoadingASlotMakesItTheGameInPlayAndMirrorsItIntoSlotZero) 
     EXPECT_EQ(heroNameInScrambled(save("1")), "一号");
 }
 
-TEST_F(DataBaseFiles, LoadingAnEmptySlotGivesAFreshSaveAlsoInSlotZero) {
+TEST_F(DataBaseFiles, LoadingAnEmptySlotGivesAFreshSaveAndKeepsTheLatestGame) {
     DataBase::init();
     setHeroName("旧的");
     ASSERT_TRUE(DataBase::saveDbFile(0));
@@ -197,7 +197,7 @@ TEST_F(DataBaseFiles, LoadingAnEmptySlotGivesAFreshSaveAlsoInSlotZero) {
     EXPECT_FALSE(DataBase::loadDbFile(3));
     EXPECT_FALSE(fs::exists(save("3")));
     EXPECT_EQ(heroNameIn(tmp("0")), "<none>");
-    EXPECT_EQ(heroNameInScrambled(save("0")), "<none>");
+    EXPECT_EQ(heroNameInScrambled(save("0")), "旧的") << "no emptiness over the latest game";
 
     // Slot 0 loads even when missing: the mirror recreates it.
     ASSERT_EQ(DataBase::removeDbFile(0), 1);

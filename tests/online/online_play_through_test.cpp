@@ -92,7 +92,7 @@ TEST_F(OnlinePlayThrough, AccountOnTheFirstDayGiftsOnTheNextReceivedOnce) {
     }
 }
 
-TEST_F(OnlineTest, ARefusedAccountIsAskedForAgainOnlyWhenTheGlobalDatabaseCanBeRead) {
+TEST_F(OnlineTest, ARefusedAccountIsAskedForAgainAndKeptOnceMade) {
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(server().server.requestCount(kAccountPath), 1u);
     // As if that launch had been refused: no row 0.
@@ -105,21 +105,21 @@ TEST_F(OnlineTest, ARefusedAccountIsAskedForAgainOnlyWhenTheGlobalDatabaseCanBeR
     EXPECT_EQ(account().support_id, "");
     EXPECT_TRUE(global("SELECT no FROM table_user").empty());
 
-    // An unreadable global database: an account made now could not be stored.
+    // A damaged global database is set aside and made anew, and the account with it.
     const std::string saved = host.dataPath(".save/gl");
-    std::filesystem::copy_file(saved, saved + ".kept");
     std::ofstream(saved, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
     host.relaunch(kFirstDay + 120);
-    ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(server().server.requestCount(kAccountPath), 2u);
-
-    // Readable again: the next launch asks once more and stores the account.
-    std::filesystem::rename(saved + ".kept", saved);
-    host.relaunch(kFirstDay + 180);
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(server().server.requestCount(kAccountPath), 3u);
     EXPECT_EQ(global("SELECT support_id FROM table_user WHERE no = 0"),
               (testing_support::TestHost::Rows{{"CB-0001"}}));
+    EXPECT_TRUE(std::filesystem::exists(saved + ".unreadable"));
+
+    // Kept: the next launch asks for none.
+    host.relaunch(kFirstDay + 180);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(server().server.requestCount(kAccountPath), 3u);
+    EXPECT_EQ(account().support_id, "CB-0001");
 }
 
 }  // namespace
