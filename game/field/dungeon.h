@@ -291,6 +291,8 @@ class Dungeon : public engine::Layer, public FieldHandBack {
     void endEvent();
     // The text of command `index` (0-based) of event `eventNo`; "" when there is none.
     std::string getEventText(int eventNo, int index) const;
+    // The master's command columns, read once: the master does not change while a map runs.
+    mutable std::vector<std::string> eventColumns_;
     static std::string getEventTagValue(const std::string& text, const std::string& key);
     static std::string getEventTagValue(const std::string& text, const std::string& startTag,
                                         const std::string& endTag);

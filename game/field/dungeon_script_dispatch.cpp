@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/instant_actions.h"
@@ -24,13 +25,21 @@ bool startsWith(const std::string& text, std::string_view prefix) {
 std::string Dungeon::getEventText(int eventNo, int index) const {
     std::string text;
     MasterConnection connection;
-    const std::string column = "event" + std::to_string(index + 1);
+    if (!connection.isOpen()) {
+        return text;
+    }
+    if (eventColumns_.empty() &&
+        connection.prepare("SELECT name FROM pragma_table_info('table_event', 'main')")) {
+        while (connection.step()) {
+            std::string name;
+            readText(connection.row(), 0, name);
+            eventColumns_.push_back(std::move(name));
+        }
+    }
     // A jump past the last command column ends the script as an empty column does; the column
     // is looked up first so that its absence is no SQL error.
-    if (!connection.isOpen() ||
-        !connection.prepare(
-            "SELECT 1 FROM pragma_table_info('table_event', 'main') WHERE name = ?1", {column}) ||
-        !connection.step()) {
+    const std::string column = "event" + std::to_string(index + 1);
+    if (std::find(eventColumns_.begin(), eventColumns_.end(), column) == eventColumns_.end()) {
         return text;
     }
     if (!connection.prepare("SELECT " + column + " FROM main.table_event WHERE no = ?1",
