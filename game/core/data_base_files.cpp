@@ -14,6 +14,7 @@
 #include "engine/platform/log.h"
 #include "game/core/data_base.h"
 #include "game/core/file_replace.h"
+#include "game/core/save_file_look.h"
 #include "game/core/scrambled_copy.h"
 
 namespace game {
@@ -198,26 +199,8 @@ engine::FileData DataBase::readScrambledFile(const std::string& path) {
 }
 
 sqlite3* DataBase::openScrambledInMemory(const std::string& path) {
-    const engine::FileData data = readScrambledFile(path);
     sqlite3* db = nullptr;
-    if (!data.ok || data.bytes.empty() || sqlite3_open(":memory:", &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    const auto size = static_cast<sqlite3_int64>(data.bytes.size());
-    auto* bytes = static_cast<std::uint8_t*>(sqlite3_malloc64(data.bytes.size()));
-    if (bytes == nullptr) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    std::copy(data.bytes.begin(), data.bytes.end(), bytes);
-    // SQLite owns the buffer from here on, whatever the call returns.
-    if (sqlite3_deserialize(db, "main", bytes, size, size,
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
+    game::openScrambledInMemory(path, &db);
     return db;
 }
 

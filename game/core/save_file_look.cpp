@@ -73,6 +73,9 @@ SaveFileState openScrambledInMemory(const std::string& path, sqlite3** db) {
     if (!data.ok) {
         return present(path) ? SaveFileState::kUnavailable : SaveFileState::kMissing;
     }
+    if (data.bytes.empty()) {
+        return SaveFileState::kDamaged;
+    }
     const auto size = static_cast<sqlite3_int64>(data.bytes.size());
     if (sqlite3_open(":memory:", db) != SQLITE_OK) {
         sqlite3_close(*db);
