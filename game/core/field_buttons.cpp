@@ -7,9 +7,7 @@
 
 namespace game {
 
-namespace {
-
-engine::Sprite* buttonImage(const ButtonLook& look) {
+engine::Sprite* createButtonImage(const ButtonLook& look) {
     engine::Sprite* image = engine::Sprite::create("menus/menu_button_background.png");
     if (!image) {
         image = engine::Sprite::create();
@@ -19,12 +17,10 @@ engine::Sprite* buttonImage(const ButtonLook& look) {
     return image;
 }
 
-}  // namespace
-
 engine::MenuItem* createFieldButton(const ButtonLook& normal, const ButtonLook& pressed,
                                     const engine::Size& area, engine::MenuItem::Callback callback) {
-    engine::MenuItem* item =
-        engine::MenuItem::create(buttonImage(normal), buttonImage(pressed), std::move(callback));
+    engine::MenuItem* item = engine::MenuItem::create(
+        createButtonImage(normal), createButtonImage(pressed), std::move(callback));
     item->setScale(area.width, area.height);
     return item;
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Menu;
-}
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +19,9 @@ struct ButtonLook {
     uint8_t opacity = 0;
     engine::Color3B color = engine::Color3B::WHITE;
 };
+
+// The button picture in one look; a blank sprite when the picture is missing.
+engine::Sprite* createButtonImage(const ButtonLook& look);
 
 engine::MenuItem* createFieldButton(const ButtonLook& normal, const ButtonLook& pressed,
                                     const engine::Size& area, engine::MenuItem::Callback callback);

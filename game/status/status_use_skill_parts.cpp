@@ -12,25 +12,11 @@
 
 namespace game::usedskill {
 
-namespace {
-
-engine::Sprite* lookImage(const Look& look) {
-    engine::Sprite* image = engine::Sprite::create("menus/menu_button_background.png");
-    if (!image) {
-        image = engine::Sprite::create();
-    }
-    image->setOpacity(look.opacity);
-    image->setColor(look.color);
-    return image;
-}
-
-}  // namespace
-
 engine::MenuItem* createButton(const engine::Size& area, const Look& normal, const Look& pressed,
                                const Look* disabled, engine::MenuItem::Callback callback) {
-    engine::MenuItem* item =
-        engine::MenuItem::create(lookImage(normal), lookImage(pressed),
-                                 disabled ? lookImage(*disabled) : nullptr, std::move(callback));
+    engine::MenuItem* item = engine::MenuItem::create(
+        createButtonImage(normal), createButtonImage(pressed),
+        disabled ? createButtonImage(*disabled) : nullptr, std::move(callback));
     item->setScale(area.width, area.height);
     return item;
 }

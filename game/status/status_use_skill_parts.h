@@ -6,6 +6,7 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/ui/menu_item.h"
+#include "game/core/field_buttons.h"
 
 namespace engine {
 class Label;
@@ -22,10 +23,7 @@ namespace usedskill {
 // Colour of SP: its gauge, its label and the numbers of SP given back.
 inline constexpr engine::Color3B kSpBlue{96, 192, 255};
 
-struct Look {
-    uint8_t opacity = 0;
-    engine::Color3B color = engine::Color3B::WHITE;
-};
+using Look = ButtonLook;
 
 // Position of the first entry whose no matches, -1 when there is none.
 template <class List>
