@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -21,6 +22,8 @@ class TileMap;
 class Touch;
 class TouchListener;
 }  // namespace engine
+
+struct sqlite3_stmt;
 
 namespace game {
 
@@ -291,8 +294,10 @@ class Dungeon : public engine::Layer, public FieldHandBack {
     void endEvent();
     // The text of command `index` (0-based) of event `eventNo`; "" when there is none.
     std::string getEventText(int eventNo, int index) const;
-    // The master's command columns, read once: the master does not change while a map runs.
-    mutable std::vector<std::string> eventColumns_;
+    // Keeps the commands of event `eventNo` from its master row, so that a running script
+    // reads no column: the master does not change while a map runs.
+    void keepEventScript(int eventNo, sqlite3_stmt* row) const;
+    mutable std::unordered_map<int, std::vector<std::string>> eventScripts_;
     static std::string getEventTagValue(const std::string& text, const std::string& key);
     static std::string getEventTagValue(const std::string& text, const std::string& startTag,
                                         const std::string& endTag);

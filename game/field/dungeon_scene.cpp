@@ -278,6 +278,7 @@ void Dungeon::loadEvents(const std::string& mapName) {
         readText(row, 2, picture);
         readText(row, 10, appearIf);
         readText(row, 11, disappearIf);
+        keepEventScript(readInt(row, 0), row);
         CEvent* event = CEvent::create(picture, readInt(row, 0));
         map_->addChild(event, eventZOrder_);
         event->setVisible(readInt(row, 3) != 0);

@@ -1,5 +1,6 @@
-#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/actions/instant_actions.h"
 #include "engine/platform/log.h"
@@ -20,38 +21,55 @@ bool startsWith(const std::string& text, std::string_view prefix) {
     return std::string_view(text).starts_with(prefix);
 }
 
+// The command a master column holds: n for "event<n>", 0 for any other column. A table has
+// at most 2,000 columns, so no larger n can be one of its commands.
+size_t commandNumber(std::string_view name) {
+    constexpr std::string_view kPrefix = "event";
+    constexpr size_t kMaxCommands = 2000;
+    if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) {
+        return 0;
+    }
+    const char* first = name.data() + kPrefix.size();
+    const char* last = name.data() + name.size();
+    size_t n = 0;
+    const auto [end, error] = std::from_chars(first, last, n);
+    return error == std::errc() && end == last && n <= kMaxCommands ? n : 0;
+}
+
 }  // namespace
 
 std::string Dungeon::getEventText(int eventNo, int index) const {
-    std::string text;
-    MasterConnection connection;
-    if (!connection.isOpen()) {
-        return text;
+    auto kept = eventScripts_.find(eventNo);
+    if (kept == eventScripts_.end()) {
+        // An event of another map: its row is read once, as the map's are with the map.
+        MasterConnection connection;
+        if (!connection.isOpen() ||
+            !connection.prepare("SELECT * FROM main.table_event WHERE no = ?1",
+                                {static_cast<std::int64_t>(eventNo)})) {
+            return "";
+        }
+        if (connection.step()) {
+            keepEventScript(eventNo, connection.row());
+        }
+        // An event the master lacks has no commands.
+        kept = eventScripts_.try_emplace(eventNo).first;
     }
-    if (eventColumns_.empty() &&
-        connection.prepare("SELECT name FROM pragma_table_info('table_event', 'main')")) {
-        while (connection.step()) {
-            std::string name;
-            readText(connection.row(), 0, name);
-            eventColumns_.push_back(std::move(name));
+    // Past the last command column the script ends, as at an empty one.
+    const std::vector<std::string>& commands = kept->second;
+    return index >= 0 && size_t(index) < commands.size() ? commands[size_t(index)] : "";
+}
+
+void Dungeon::keepEventScript(int eventNo, sqlite3_stmt* row) const {
+    std::vector<std::string> commands;
+    for (int column = 0; column < sqlite3_column_count(row); ++column) {
+        if (const size_t n = commandNumber(sqlite3_column_name(row, column))) {
+            if (commands.size() < n) {
+                commands.resize(n);
+            }
+            readText(row, column, commands[n - 1]);
         }
     }
-    // A jump past the last command column ends the script as an empty column does; the column
-    // is looked up first so that its absence is no SQL error.
-    const std::string column = "event" + std::to_string(index + 1);
-    if (std::find(eventColumns_.begin(), eventColumns_.end(), column) == eventColumns_.end()) {
-        return text;
-    }
-    if (!connection.prepare("SELECT " + column + " FROM main.table_event WHERE no = ?1",
-                            {static_cast<std::int64_t>(eventNo)})) {
-        return text;
-    }
-    while (connection.step()) {
-        std::string part;
-        readText(connection.row(), 0, part);
-        text += part;
-    }
-    return text;
+    eventScripts_[eventNo] = std::move(commands);
 }
 
 std::string Dungeon::getEventTagValue(const std::string& text, const std::string& key) {

@@ -45,8 +45,16 @@ class ImmediateScripts : public scripttest::ScriptTest {
             {9008, 2, 6, {"#ジャンプ:2\n誰:PREV"}},
             {9009, 3, 6, {"#フラグ:far\n値:1", "#ジャンプ:99"}},
             {9016, 4, 6, everyColumn()},
+            otherMapEvent(),
         });
         enterMap();
+    }
+    // Not loaded with the fixture map: its script is read when it first runs.
+    static scripttest::FixtureEvent otherMapEvent() {
+        scripttest::FixtureEvent e(9017, 2, 2,
+                                   {"#フラグ:elsewhere\n値:1", "#フラグ:elsewhere\n値:2"});
+        e.map = scripttest::kFourScreenMap;
+        return e;
     }
     // A script in every command column of the table (40).
     static std::vector<std::string> everyColumn() {
@@ -102,6 +110,18 @@ TEST_F(ImmediateScripts, AScriptEndsQuietlyPastTheLastCommandColumn) {
                 << event << ": " << host_->logs()[i].text;
         }
     }
+}
+
+// The map's scripts come with its events; one from elsewhere is read when it runs, and runs
+// to its end just the same.
+TEST_F(ImmediateScripts, AnEventOfAnotherMapRunsItsWholeScript) {
+    game::Dungeon* d = dungeon();
+    ASSERT_EQ(d->getEvent(9017), nullptr);
+    engine::RefPtr<game::CEvent> visitor = game::CEvent::create("", 9017);
+    d->setRunningEvent(visitor.get());
+    d->runEvent();
+    EXPECT_FALSE(d->isEventRunning());
+    EXPECT_EQ(flag("elsewhere"), "2");
 }
 
 TEST_F(ImmediateScripts, AfterAnEventTheHeroWalksAgain) {
