@@ -1,7 +1,6 @@
 #include "engine/director/director.h"
 
 #include "engine/base/autorelease_pool.h"
-#include "engine/render/draw_fingerprint.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -158,10 +157,11 @@ void Director::drawScene(Renderer& renderer) const {
 }
 
 bool Director::takePictureChange() {
-    DrawFingerprint fingerprint;
-    drawScene(fingerprint);
-    const bool changed = pictureStale_ || fingerprint.value() != takenPicture_;
-    takenPicture_ = fingerprint.value();
+    const uint64_t taken = fingerprint_.value();
+    fingerprint_.restart();
+    drawScene(fingerprint_);
+    fingerprint_.finish();
+    const bool changed = pictureStale_ || fingerprint_.value() != taken;
     pictureStale_ = false;
     return changed;
 }
@@ -192,6 +192,7 @@ void Director::reset() {
     frameRenderer_ = nullptr;
     interval_ = kDefaultInterval;
     frame_ = 0;
+    fingerprint_.restart();
     pictureStale_ = true;
     paused_ = false;
     animating_ = true;

@@ -14,6 +14,7 @@
 #include "engine/director/touch_dispatcher.h"
 #include "engine/director/transition.h"
 #include "engine/director/view.h"
+#include "engine/render/draw_fingerprint.h"
 
 namespace engine {
 
@@ -98,6 +99,9 @@ class Director {
     bool takePictureChange();
     // The output lost its picture (uncovered, resized): the next take says yes.
     void invalidatePicture() { pictureStale_ = true; }
+    // The marks of the last take's drawings (DrawFingerprint), for a frame drawn right after it
+    // over a kept picture of what did not change (ComposedFrame).
+    const std::vector<DrawMark>& pictureMarks() const { return fingerprint_.marks(); }
 
   private:
     Director() = default;
@@ -116,13 +120,13 @@ class Director {
     Transition pendingTransition_;
     std::unique_ptr<SceneTransition> transition_;
     Renderer* frameRenderer_ = nullptr;
+    DrawFingerprint fingerprint_;
 
     mutable std::mutex tasksMutex_;
     std::vector<std::function<void()>> tasks_;
 
     float interval_ = kDefaultInterval;
     uint64_t frame_ = 0;
-    uint64_t takenPicture_ = 0;
     bool pictureStale_ = true;
     bool paused_ = false;
     bool animating_ = true;

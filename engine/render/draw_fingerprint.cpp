@@ -13,6 +13,17 @@ enum Command : uint64_t { kFill = 1, kGradient, kTexture, kPushClip, kPopClip, k
 
 }  // namespace
 
+void DrawFingerprint::restart() {
+    hash_ = kStart;
+    commands_ = 0;
+    marks_.clear();
+}
+
+bool DrawFingerprint::beginDraw() {
+    marks_.push_back({hash_, commands_});
+    return true;
+}
+
 void DrawFingerprint::add(uint64_t word) {
     // One round of a 64-bit multiply-rotate mix: every input bit reaches every output bit.
     hash_ ^= word * 0x9fb21c651e98df25ull;
@@ -42,6 +53,7 @@ void DrawFingerprint::add(const Color4B& color) {
 void DrawFingerprint::fillRect(const AffineTransform& world, const Rect& rect,
                                const Color4B& color) {
     add(uint64_t(kFill));
+    ++commands_;
     add(world);
     add(rect);
     add(color);
@@ -50,6 +62,7 @@ void DrawFingerprint::fillRect(const AffineTransform& world, const Rect& rect,
 void DrawFingerprint::fillVerticalGradient(const AffineTransform& world, const Rect& rect,
                                            const Color4B& bottom, const Color4B& top) {
     add(uint64_t(kGradient));
+    ++commands_;
     add(world);
     add(rect);
     add(bottom);
@@ -59,6 +72,7 @@ void DrawFingerprint::fillVerticalGradient(const AffineTransform& world, const R
 void DrawFingerprint::drawTexture(const AffineTransform& world, Texture& texture, const Rect& rect,
                                   const QuadTexels& texels, const Color4B& color) {
     add(uint64_t(kTexture));
+    ++commands_;
     // The stamp, not the address: a texture made where a freed one lay is another picture.
     add(texture.getStamp());
     add(world);
@@ -82,6 +96,7 @@ void DrawFingerprint::popClip() {
 bool DrawFingerprint::drawStamped(uint64_t stamp, const AffineTransform& world,
                                   const Color4B& color) {
     add(uint64_t(kStamped));
+    ++commands_;
     add(stamp);
     add(world);
     add(color);

@@ -43,6 +43,10 @@ class Renderer {
                              const Color4B& /*color*/) {
         return false;
     }
+    // Called by each node before it draws itself, in drawing order, on every renderer alike, so
+    // the calls number a frame's drawings the same way whoever draws it. False: leave that
+    // drawing out (this renderer draws only a part of the frame).
+    virtual bool beginDraw() { return true; }
 };
 
 }  // namespace engine

@@ -332,7 +332,9 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
         children_[i]->visit(renderer, world);
     }
-    draw(renderer, world);
+    if (renderer.beginDraw()) {
+        draw(renderer, world);
+    }
     for (; i < children_.size(); ++i) {
         children_[i]->visit(renderer, world);
     }
