@@ -158,15 +158,48 @@ void SdlRenderer::setFrameLayout(const ShowAll& layout) {
     outputs_.front().clips.clear();
 }
 
-void SdlRenderer::beginFrame(const Color4B& color) {
+void SdlRenderer::startFrame() {
     drawCalls_ = 0;
     outputs_.resize(1);
     outputs_.front().clips.clear();
+    setDrawnPart(DrawnPart::All);
+    if (renderer_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderer::beginFrame(const Color4B& color) {
+    startFrame();
+    clearOutput(color);
+}
+
+bool SdlRenderer::beginFrameInto(Texture& target, const Color4B& color) {
+    startFrame();
+    if (target.getContentSize() != framePixelSize() || !beginTargetLikeOutput(&target)) {
+        return false;
+    }
+    clearOutput(color);
+    return true;
+}
+
+void SdlRenderer::beginFrameFrom(Texture& picture) {
+    startFrame();
+    copy(picture, {0, 0, picture.getPixelsWide(), picture.getPixelsHigh()}, Vec2(), true);
+}
+
+Size SdlRenderer::framePixelSize() const {
+    int w = 0, h = 0;
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    return Size(float(w), float(h));
+}
+
+void SdlRenderer::clearOutput(const Color4B& color) {
     if (!renderer_) {
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     // Bars only where the design area leaves some of the frame; the fill below covers the rest.
     const Size size = outputPixelSize();
     if (!(frameArea_.getMinX() <= 0 && frameArea_.getMinY() <= 0 &&
@@ -180,6 +213,21 @@ void SdlRenderer::beginFrame(const Color4B& color) {
                    frameArea_.size.height};
     SDL_RenderFillRectF(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::setDrawnPart(DrawnPart part, size_t count) {
+    part_ = part;
+    partCount_ = count;
+    partDepth_ = outputs_.size();
+    counted_ = 0;
+}
+
+bool SdlRenderer::beginDraw() {
+    if (outputs_.size() != partDepth_) {
+        return true;  // drawn into a target of its own: not one of the frame's drawings
+    }
+    ++counted_;
+    return shownNow();
 }
 
 bool SdlRenderer::beginTarget(Texture* target, bool clear) {
@@ -228,7 +276,7 @@ void SdlRenderer::copyPicture(Texture& picture, int x, int y) {
 
 void SdlRenderer::copy(Texture& source, const SDL_Rect& src, const Vec2& at, bool opaque) {
     SDL_Texture* device = renderer_ ? source.deviceTexture(renderer_) : nullptr;
-    if (!device || src.w <= 0 || src.h <= 0) {
+    if (!device || src.w <= 0 || src.h <= 0 || !shownNow()) {
         return;
     }
     ++drawCalls_;
@@ -303,7 +351,7 @@ void SdlRenderer::quad(const Texture* source, SDL_Texture* texture, const Affine
                        const Rect& rect, const Color4B colors[4], const Vec2 uv[4]) {
     const AffineTransform m = designToPixel() * world;
     Vec2 p[4];
-    if (!renderer_ || !corners(m, rect, p)) {
+    if (!renderer_ || !shownNow() || !corners(m, rect, p)) {
         return;
     }
     ++drawCalls_;
@@ -340,7 +388,7 @@ bool SdlRenderer::turnedFan(const AffineTransform& world, const Texture& texture
 
 void SdlRenderer::drawFan(Texture& texture, const SDL_Vertex* fan) {
     SDL_Texture* device = renderer_ ? texture.deviceTexture(renderer_) : nullptr;
-    if (device) {
+    if (device && shownNow()) {
         ++drawCalls_;
         rasterise(device, fan);
     }

@@ -32,6 +32,26 @@ class SdlRenderer : public Renderer {
 
     // Starts a frame: clears the output to `color` (the letter-box bars stay black).
     void beginFrame(const Color4B& color);
+    // Starts a frame drawn into `target` (the frame's size) instead, cleared as beginFrame()
+    // clears, with the frame's mapping; ends with endTarget().
+    bool beginFrameInto(Texture& target, const Color4B& color);
+    // Starts a frame from such a picture of the frame: copied whole, opaque, onto the output.
+    void beginFrameFrom(Texture& picture);
+    // The frame's size in pixels and its mapping of design points, whatever target is drawn.
+    Size framePixelSize() const;
+    const AffineTransform& frameDesignToPixel() const { return outputs_.front().designToPixel; }
+
+    // Which of a frame's drawings reach the output, numbered by beginDraw() on the output the
+    // part was set on (nothing drawn into targets within them is counted or held back): all,
+    // only those before the `count`-th beginDraw() (what a kept picture holds), or only those
+    // from it on. Clips apply throughout. A new frame draws all again.
+    enum class DrawnPart { All, Before, From };
+    void setDrawnPart(DrawnPart part, size_t count = 0);
+    // The beginDraw() calls counted since the part was set.
+    size_t drawsCounted() const { return counted_; }
+    // What the next beginDraw() will answer.
+    bool nextDrawShown() const { return shown(counted_ + 1); }
+    bool beginDraw() override;
 
     // Redirects drawing into `target` (a target texture): cleared to transparent unless
     // `clear` is false, one unit per pixel, origin at the bottom-left, stored bottom row first.
@@ -109,6 +129,15 @@ class SdlRenderer : public Renderer {
         std::vector<Rect> clips;  // pixel rectangles, innermost last
     };
     Output& output() { return outputs_.back(); }
+    // Resets the outputs to the frame, with no clip, all drawings shown.
+    void startFrame();
+    void clearOutput(const Color4B& color);
+    // Whether drawings reach the output while `counted` beginDraw() calls have been made.
+    bool shown(size_t counted) const {
+        return part_ == DrawnPart::All || outputs_.size() != partDepth_ ||
+               (part_ == DrawnPart::Before) == (counted <= partCount_);
+    }
+    bool shownNow() const { return shown(counted_); }
     void applyClip();
     // The corners of local rectangle `rect` mapped by `toPixel` (design-to-pixel times the
     // world transform) in output pixels; false when they enclose no area.
@@ -126,6 +155,8 @@ class SdlRenderer : public Renderer {
     std::vector<Output> outputs_;  // the frame first, then nested targets
     Rect frameArea_;               // the design area in frame pixels
     int drawCalls_ = 0;
+    DrawnPart part_ = DrawnPart::All;
+    size_t partCount_ = 0, counted_ = 0, partDepth_ = 1;
     bool software_ = false;
     bool inkTrimming_ = true;
     bool keptPictures_ = true;

@@ -266,11 +266,28 @@ void TileMap::visit(Renderer& renderer, const AffineTransform& parentWorld) {
         run.clear();
         filler.reset();
     };
+    // The calls that number the drawings come where Node::visit() would make them: the map's
+    // own after its children below zero, each layer's as it joins a run. A run that the next
+    // call leaves out of the output is drawn before it, while it still reaches the output.
+    auto beginDraw = [&] {
+        if (!run.empty() && !sdl->nextDrawShown()) {
+            drawRun();
+        }
+        return sdl->beginDraw();
+    };
+    bool mapDrawn = false;
     for (Node* child : getChildren()) {
+        if (!mapDrawn && child->getLocalZOrder() >= 0) {
+            mapDrawn = true;
+            beginDraw();
+        }
         auto* layer = dynamic_cast<TileMapLayer*>(child);
         if (layer && layer->getChildren().empty() &&
             (!layer->isVisible() || layer->getDisplayedOpacity() == 0 ||
              layer->getTilesBounds().size.width <= 0)) {
+            if (layer->isVisible()) {
+                beginDraw();
+            }
             continue;  // draws nothing, and an empty layer needs no picture
         }
         const AffineTransform layerWorld =
@@ -283,10 +300,16 @@ void TileMap::visit(Renderer& renderer, const AffineTransform& parentWorld) {
             child->visit(renderer, world);
             continue;
         }
+        if (!beginDraw()) {
+            continue;  // not in this part of the frame; no filler for the layers above it
+        }
         run.push_back({layer, layerWorld});
         if (!filler && layer->fillsEveryCell()) {
             filler = run.size() - 1;
         }
+    }
+    if (!mapDrawn) {
+        beginDraw();
     }
     drawRun();
     caches_.resize(used);  // pictures of runs that are no more
