@@ -20,6 +20,7 @@ const engine::Color4B kClear(0, 0, 0, 255);
 }  // namespace
 
 FrameHost::~FrameHost() {
+    composed_.forget();
     offscreen_.reset();
     if (windowRenderer_) {
         windowRenderer_->detach();
@@ -164,11 +165,12 @@ void FrameHost::drawAndPresent() {
     if (!r || !window_) {
         return;  // headless frames are drawn only for pictures
     }
-    if (!engine::Director::getInstance().takePictureChange()) {
+    engine::Director& director = engine::Director::getInstance();
+    if (!director.takePictureChange()) {
         return;  // the window still shows this picture
     }
-    r->beginFrame(kClear);
-    engine::Director::getInstance().drawScene(*r);
+    composed_.draw(*r, kClear, director.pictureMarks(),
+                   [&director](engine::Renderer& to) { director.drawScene(to); });
     SDL_RenderPresent(windowSdl_);
 }
 

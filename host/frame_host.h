@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/composed_frame.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/sdl_renderer.h"
@@ -33,9 +34,9 @@ class FrameHost {
     // Window events into touches and resizes; false once the window is closed.
     bool pumpEvents();
     // In a window: draws and shows the running scene when its picture changed since the last
-    // frame shown.
+    // frame shown, over a kept picture of what lies under all that changed.
     void drawAndPresent();
-    // Draws the running scene and returns the frame as shown.
+    // Draws the running scene afresh and returns the frame as shown.
     engine::PixelImage capture();
     // The game's background step (its files scrambled), as minimising runs it; once, however
     // often it is asked. Quitting goes through it so the data folder rests scrambled.
@@ -50,6 +51,7 @@ class FrameHost {
     SDL_Renderer* windowSdl_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> windowRenderer_;
     std::unique_ptr<engine::OffscreenRenderer> offscreen_;
+    engine::ComposedFrame composed_;
     EventHook hook_;
     bool pressed_ = false;
     bool background_ = false;

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/composed_frame.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/scene/tile_map.h"
 #include "tests/content/content_paths.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/picture_checks.h"
 
 namespace {
 
@@ -71,6 +77,17 @@ constexpr int kStartAuto = 3;
 
 class ContentMaps : public e2e::PlayTest {
   protected:
+    // A new game's hero on `tile` of the map, two frames after the field opened; its tile map,
+    // or null.
+    engine::TileMap* arriveOn(const MapRow& map, Vec2 tile) {
+        newGame();
+        game().map_name = map.name;
+        game().map_pos = tile;
+        game().map_menu_on = {1, 5};
+        host.director().replaceScene(game::Dungeon::scene());
+        host.stepFrames(2);
+        return field() ? field()->getTileMap() : nullptr;
+    }
     // A tile with no "obj" tile and no event: where the fixture hero can stand.
     static Vec2 freeTile(const MapRow& map) {
         engine::TileMap* tiles = engine::TileMap::create("maps/" + map.file);
@@ -106,12 +123,7 @@ TEST_F(ContentMaps, EveryMapLoadsWithItsObjLayerAndEveryEventOnItsOwnOrAFreeTile
         SCOPED_TRACE(map.name);
         const Vec2 start = freeTile(map);
         ASSERT_NE(start, Vec2(-1, -1)) << "no obj layer or no free tile in " << map.file;
-        newGame();
-        game().map_name = map.name;
-        game().map_pos = start;
-        game().map_menu_on = {1, 5};
-        host.director().replaceScene(game::Dungeon::scene());
-        host.stepFrames(2);
+        arriveOn(map, start);
         game::Dungeon* d = field();
         ASSERT_NE(d, nullptr);
         ASSERT_NE(d->getTileMap(), nullptr);
@@ -140,16 +152,9 @@ TEST_F(ContentMaps, CachedTileLayersDrawTheSameFieldOnEverySampleMap) {
     ASSERT_FALSE(maps.empty());
     for (const MapRow& map : maps) {
         SCOPED_TRACE(map.name);
-        newGame();
-        game().map_name = map.name;
-        game().map_pos = freeTile(map);
-        game().map_menu_on = {1, 5};
-        host.director().replaceScene(game::Dungeon::scene());
-        host.stepFrames(2);
-        game::Dungeon* d = field();
-        ASSERT_NE(d, nullptr);
-        engine::TileMap* tiles = d->getTileMap();
+        engine::TileMap* tiles = arriveOn(map, freeTile(map));
         ASSERT_NE(tiles, nullptr);
+        game::Dungeon* d = field();
         auto expectSameField = [&](const char* when) {
             tiles->setLayerCacheEnabled(false);
             const engine::PixelImage live = host.screenshot();
@@ -170,6 +175,66 @@ TEST_F(ContentMaps, CachedTileLayersDrawTheSameFieldOnEverySampleMap) {
         ASSERT_EQ(obj->getTileGIDAt(x, y), 0u) << "no free cell at " << x << "," << y;
         obj->setTileGID(obj->getTileGIDAt(0, 0), x, y);
         expectSameField("after a tile changed");
+    }
+}
+
+// The field drawn over the kept picture of what did not change is the field drawn afresh:
+// as it arrives, while a message types over it, after a tile under the message changed and
+// after the map moved. Labels may blend from their kept pictures on one and copy by copy on
+// the other, which rounds differently by a few levels.
+TEST_F(ContentMaps, ComposedFramesDrawTheSameFieldOnEverySampleMap) {
+    constexpr int kRounding = 3;
+    using Way = engine::ComposedFrame::Way;
+    const std::vector<MapRow> maps = readMaps();
+    ASSERT_FALSE(maps.empty());
+    engine::SdlRenderer* renderer = engine::SdlRenderer::active();
+    ASSERT_NE(renderer, nullptr);
+    for (const MapRow& map : maps) {
+        SCOPED_TRACE(map.name);
+        engine::TileMap* tiles = arriveOn(map, freeTile(map));
+        ASSERT_NE(tiles, nullptr);
+        game::Dungeon* d = field();
+        // The field may scroll to the hero first. Compared once it holds still on whole pixels,
+        // where tiles drawn one by one and from the cached layers agree.
+        Vec2 last(-1, -1);
+        ASSERT_TRUE(host.stepUntil(
+            [&] { return std::exchange(last, tiles->getPosition()) == tiles->getPosition(); },
+            600));
+        tiles->setPosition(std::round(last.x), std::round(last.y));
+        engine::ComposedFrame composed;
+        // Frames as the window host draws them, each checked against the live frame; the ways
+        // they were drawn, counted.
+        auto expectLiveFrames = [&](const char* when, int frames) {
+            std::map<Way, int> ways;
+            for (int i = 0; i < frames; ++i) {
+                host.stepFrames(1);
+                host.director().takePictureChange();
+                ++ways[composed.draw(
+                    *renderer, engine::Color4B(0, 0, 0, 255), host.director().pictureMarks(),
+                    [this](engine::Renderer& to) { host.director().drawScene(to); })];
+                const engine::PixelImage made = renderer->readPixels();
+                const engine::PixelImage live = host.screenshot();
+                EXPECT_LE(testing_support::largestChannelDifference(live, made), kRounding)
+                    << when << ", frame " << i << ": "
+                    << testing_support::pixelsDiffering(live, made) << " pixels differ";
+            }
+            return ways;
+        };
+        expectLiveFrames("as arrived", 4);
+        d->runEventMessage(game::Dungeon::convertMessageFormat(
+            "银冠旅团的守财奴在此等候多时，请慢慢看过这一段很长的话。"));
+        std::map<Way, int> typing = expectLiveFrames("while the message types", 24);
+        EXPECT_GT(typing[Way::Copied], 12) << "the field under the message is kept";
+        // A wall put on a free cell under the message.
+        engine::TileMapLayer* obj = tiles->getLayer("obj");
+        ASSERT_NE(obj, nullptr);
+        const Vec2 free = freeTile(map);
+        obj->setTileGID(obj->getTileGIDAt(0, 0), int(free.x), int(free.y));
+        EXPECT_EQ(expectLiveFrames("after a tile changed", 1)[Way::Copied], 0);
+        expectLiveFrames("after a tile changed, typing on", 4);
+        tiles->setPosition(tiles->getPosition() + Vec2(-32, 0));
+        EXPECT_EQ(expectLiveFrames("after the map moved", 1)[Way::Copied], 0);
+        expectLiveFrames("after the map moved, typing on", 4);
     }
 }
 
