@@ -1,10 +1,12 @@
 // One full 320 x 480 frame, headless: a 10 x 10 map of four full layers (opaque tiles), 12
 // sprites (transparent corners; some turned or mirrored), 10 labels (half of them outlined);
-// against the floor, one full-screen copy of an opaque picture onto the same frame. The frame
-// reports its ratio to the floor measured in the same run as `vs_floor`, with its tile layers
-// cached and drawn tile by tile, and with labels and turned sprites drawn copy by copy instead
-// of from the pictures they keep; and what a frame that changes nothing costs instead: the
-// check that finds its picture unchanged.
+// against the floor, one full-screen copy of an opaque picture onto the same frame. A frame is
+// what the window host does each frame: the check whether the picture changed, then the draw
+// over the kept picture of what did not (ComposedFrame). It reports its ratio to the floor
+// measured in the same run as `vs_floor`, with its tile layers cached and drawn tile by tile,
+// and with labels and turned sprites drawn copy by copy instead of from the pictures they keep;
+// with the top label changing every frame, and with the map under everything moving every
+// frame (nothing kept); and what a frame that changes nothing costs instead: the check alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "engine/base/autorelease_pool.h"
 #include "engine/director/director.h"
 #include "engine/platform/file_utils.h"
+#include "engine/render/composed_frame.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png_writer.h"
@@ -100,9 +103,11 @@ void BM_FrameFloor(benchmark::State& state) {
 BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
 
 enum class FrameWork { Draw, CheckUnchanged };
+// What changes before each frame.
+enum class Change { Nothing, TopLabel, Map };
 
 void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures,
-                FrameWork work = FrameWork::Draw) {
+                FrameWork work = FrameWork::Draw, Change change = Change::Nothing) {
     fs::path dir = makeAssets();
     engine::FileUtils::instance().setAssetRoot(dir.string());
     engine::FontCache::instance().setFallbackFont(bench::kFallbackFont);
@@ -121,37 +126,58 @@ void drawFrames(benchmark::State& state, bool cachedTiles, bool pictures,
         s->setFlippedX(i % 2 == 1);
         map->addChild(s, 2);
     }
+    engine::Label* top = nullptr;
     for (int i = 0; i < 10; ++i) {
-        engine::Label* label =
-            engine::Label::create("银冠旅团的守财奴 Lv.12", "fonts/none.ttf", 16);
-        label->setPosition(160, float(20 + i * 45));
+        top = engine::Label::create("银冠旅团的守财奴 Lv.12", "fonts/none.ttf", 16);
+        top->setPosition(160, float(20 + i * 45));
         if (i % 2) {
-            label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+            top->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
         }
-        scene->addChild(label, 3);
+        scene->addChild(top, 3);
     }
-    engine::Director::getInstance().runWithScene(scene);
-    engine::Director::getInstance().mainLoop(1.0 / 60);
-    engine::Director::getInstance().takePictureChange();
+    engine::Director& director = engine::Director::getInstance();
+    director.runWithScene(scene);
+    director.mainLoop(1.0 / 60);
+    director.takePictureChange();
+    engine::ComposedFrame composed;
+    const auto drawScene = [&director](engine::Renderer& to) { director.drawScene(to); };
+    int frame = 0;
+    int64_t copied = 0;
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (work == FrameWork::CheckUnchanged) {
-            if (engine::Director::getInstance().takePictureChange()) {
+            if (director.takePictureChange()) {
                 state.SkipWithError("the picture changed");
             }
             continue;
         }
-        offscreen.renderer().beginFrame(engine::Color4B(0, 0, 0, 255));
-        engine::Director::getInstance().drawScene(offscreen.renderer());
+        ++frame;
+        if (change == Change::TopLabel) {
+            top->setString("银冠旅团的守财奴 Lv." + std::to_string(frame % 100));
+        } else if (change == Change::Map) {
+            map->setPosition(-float(frame % 32), 100);
+        }
+        // A frame that changed nothing would not be drawn; it is drawn here all the same.
+        director.takePictureChange();
+        if (composed.draw(offscreen.renderer(), engine::Color4B(0, 0, 0, 255),
+                          director.pictureMarks(),
+                          drawScene) == engine::ComposedFrame::Way::Copied) {
+            ++copied;
+        }
         offscreen.renderer().flush();
+        engine::AutoreleasePool::current().drain();
         benchmark::ClobberMemory();
     }
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.counters["draws"] = offscreen.renderer().drawCalls();
+    if (work == FrameWork::Draw && state.iterations() > 0) {
+        state.counters["copied"] = double(copied) / double(state.iterations());
+    }
     if (gFloor.seconds() > 0) {
         state.counters["vs_floor"] = secondsPerIteration(state, took.count()) / gFloor.seconds();
     }
-    engine::Director::getInstance().reset();
+    composed.forget();
+    director.reset();
     engine::AutoreleasePool::current().drain();
     fs::remove_all(dir);
 }
@@ -165,6 +191,18 @@ void BM_RenderFrameCopyByCopy(benchmark::State& state) {
     drawFrames(state, true, false);
 }
 BENCHMARK(BM_RenderFrameCopyByCopy)->Unit(benchmark::kMicrosecond);
+
+// The composed frame in use: all but the top label comes from the kept picture.
+void BM_RenderFrameTopLabelChanging(benchmark::State& state) {
+    drawFrames(state, true, true, FrameWork::Draw, Change::TopLabel);
+}
+BENCHMARK(BM_RenderFrameTopLabelChanging)->Unit(benchmark::kMicrosecond);
+
+// Nothing above the backdrop stays put: every frame is drawn whole.
+void BM_RenderFrameMapMoving(benchmark::State& state) {
+    drawFrames(state, true, true, FrameWork::Draw, Change::Map);
+}
+BENCHMARK(BM_RenderFrameMapMoving)->Unit(benchmark::kMicrosecond);
 
 void BM_UnchangedFrameCheck(benchmark::State& state) {
     drawFrames(state, true, true, FrameWork::CheckUnchanged);
