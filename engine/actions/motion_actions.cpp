@@ -16,14 +16,15 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
 }
 
 void MoveBy::begin() {
-    start_ = previous_ = getTarget()->getPosition();
+    origin_ = start_ = previous_ = getTarget()->getPosition();
 }
 
 void MoveBy::apply(double progress) {
     Node* target = getTarget();
     // Moves made by others since the last step shift the start, so they add up with ours.
     start_ += target->getPosition() - previous_;
-    Vec2 now = progress >= 1.0 ? start_ + delta_ : start_ + delta_ * static_cast<float>(progress);
+    Vec2 now = progress >= 1.0 ? endFrom(start_, start_ - origin_)
+                               : start_ + delta_ * static_cast<float>(progress);
     target->setPosition(now);
     previous_ = now;
 }

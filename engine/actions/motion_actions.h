@@ -22,10 +22,16 @@ class MoveBy : public IntervalAction {
     MoveBy(float duration, const Vec2& delta) : IntervalAction(duration), delta_(delta) {}
     void begin() override;
     void apply(double progress) override;
+    // Where the move ends from `start`, its starting point shifted by `othersMoved`: how far
+    // others moved the target while it ran.
+    virtual Vec2 endFrom(const Vec2& start, const Vec2& /*othersMoved*/) const {
+        return start + delta_;
+    }
     Vec2 delta_;
 
   private:
-    Vec2 start_;
+    Vec2 origin_;  // the position it began from
+    Vec2 start_;   // that, shifted by the moves others made since
     Vec2 previous_;
 };
 
@@ -36,6 +42,10 @@ class MoveTo : public MoveBy {
   private:
     MoveTo(float duration, const Vec2& position) : MoveBy(duration, Vec2()), end_(position) {}
     void begin() override;
+    // The very position asked for: start + (end - start) can miss it by a float's rounding.
+    Vec2 endFrom(const Vec2& /*start*/, const Vec2& othersMoved) const override {
+        return end_ + othersMoved;
+    }
     Vec2 end_;
 };
 

@@ -194,13 +194,13 @@ TEST_F(ContentMaps, ComposedFramesDrawTheSameFieldOnEverySampleMap) {
         engine::TileMap* tiles = arriveOn(map, freeTile(map));
         ASSERT_NE(tiles, nullptr);
         game::Dungeon* d = field();
-        // The field may scroll to the hero first. Compared once it holds still on whole pixels,
-        // where tiles drawn one by one and from the cached layers agree.
+        // The field may scroll to the hero first. Compared once it holds still, on whole
+        // pixels, where tiles drawn one by one and from the cached layers agree.
         Vec2 last(-1, -1);
         ASSERT_TRUE(host.stepUntil(
             [&] { return std::exchange(last, tiles->getPosition()) == tiles->getPosition(); },
             600));
-        tiles->setPosition(std::round(last.x), std::round(last.y));
+        ASSERT_EQ(last, Vec2(std::round(last.x), std::round(last.y)));
         engine::ComposedFrame composed;
         // Frames as the window host draws them, each checked against the live frame; the ways
         // they were drawn, counted.

@@ -164,6 +164,27 @@ TEST_F(ActionTest, ForeverBobReturnsExactlyAndConcurrentMovesAddUp) {
     EXPECT_EQ(m->getPosition(), Vec2(10, 20));
 }
 
+// From these starts start + (end - start) misses the end in floats; a map stopped there would
+// lie off its whole pixels. A move by others while it runs still adds up.
+TEST_F(ActionTest, MoveToEndsOnTheVeryPositionAskedFor) {
+    const Vec2 starts[] = {Vec2(-494.580017f, -505.013123f), Vec2(-637.62738f, 3.3f)};
+    const Vec2 end(639, 548);
+    for (const Vec2& start : starts) {
+        Node* n = addNode();
+        n->setPosition(start);
+        n->runAction(MoveTo::create(0.25f, end));
+        h.stepSeconds(0.5);
+        EXPECT_EQ(n->getPosition(), end) << start.x << "," << start.y;
+    }
+    Node* m = addNode();
+    m->setPosition(starts[0]);
+    m->runAction(MoveTo::create(0.5f, end));
+    m->runAction(MoveBy::create(0.25f, Vec2(0, 20)));
+    h.stepSeconds(1);
+    EXPECT_NEAR(m->getPositionX(), end.x, 1e-3);
+    EXPECT_NEAR(m->getPositionY(), end.y + 20, 1e-3);
+}
+
 TEST_F(ActionTest, BlinkHidesTheFirstHalfOfEachSliceAndRestoresVisibility) {
     Node* n = addNode();
     n->runAction(Blink::create(0.3f, 3));
