@@ -24,6 +24,11 @@ bool DrawFingerprint::beginDraw() {
     return true;
 }
 
+void DrawFingerprint::beginCommand(uint64_t command) {
+    add(command);
+    ++commands_;
+}
+
 void DrawFingerprint::add(uint64_t word) {
     // One round of a 64-bit multiply-rotate mix: every input bit reaches every output bit.
     hash_ ^= word * 0x9fb21c651e98df25ull;
@@ -52,8 +57,7 @@ void DrawFingerprint::add(const Color4B& color) {
 
 void DrawFingerprint::fillRect(const AffineTransform& world, const Rect& rect,
                                const Color4B& color) {
-    add(uint64_t(kFill));
-    ++commands_;
+    beginCommand(kFill);
     add(world);
     add(rect);
     add(color);
@@ -61,8 +65,7 @@ void DrawFingerprint::fillRect(const AffineTransform& world, const Rect& rect,
 
 void DrawFingerprint::fillVerticalGradient(const AffineTransform& world, const Rect& rect,
                                            const Color4B& bottom, const Color4B& top) {
-    add(uint64_t(kGradient));
-    ++commands_;
+    beginCommand(kGradient);
     add(world);
     add(rect);
     add(bottom);
@@ -71,8 +74,7 @@ void DrawFingerprint::fillVerticalGradient(const AffineTransform& world, const R
 
 void DrawFingerprint::drawTexture(const AffineTransform& world, Texture& texture, const Rect& rect,
                                   const QuadTexels& texels, const Color4B& color) {
-    add(uint64_t(kTexture));
-    ++commands_;
+    beginCommand(kTexture);
     // The stamp, not the address: a texture made where a freed one lay is another picture.
     add(texture.getStamp());
     add(world);
@@ -95,8 +97,7 @@ void DrawFingerprint::popClip() {
 
 bool DrawFingerprint::drawStamped(uint64_t stamp, const AffineTransform& world,
                                   const Color4B& color) {
-    add(uint64_t(kStamped));
-    ++commands_;
+    beginCommand(kStamped);
     add(stamp);
     add(world);
     add(color);

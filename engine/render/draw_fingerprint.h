@@ -36,6 +36,8 @@ class DrawFingerprint : public Renderer {
     bool beginDraw() override;
 
   private:
+    // A draw command's own word, counted; clips are summed but not counted.
+    void beginCommand(uint64_t command);
     void add(uint64_t word);
     void add(float value);
     void add(const AffineTransform& world);

@@ -293,11 +293,11 @@ class Dungeon : public engine::Layer, public FieldHandBack {
     void runNextEvent();
     void endEvent();
     // The text of command `index` (0-based) of event `eventNo`; "" when there is none.
-    std::string getEventText(int eventNo, int index) const;
+    std::string getEventText(int eventNo, int index);
     // Keeps the commands of event `eventNo` from its master row, so that a running script
     // reads no column: the master does not change while a map runs.
-    void keepEventScript(int eventNo, sqlite3_stmt* row) const;
-    mutable std::unordered_map<int, std::vector<std::string>> eventScripts_;
+    void keepEventScript(int eventNo, sqlite3_stmt* row);
+    std::unordered_map<int, std::vector<std::string>> eventScripts_;
     static std::string getEventTagValue(const std::string& text, const std::string& key);
     static std::string getEventTagValue(const std::string& text, const std::string& startTag,
                                         const std::string& endTag);

@@ -38,7 +38,7 @@ size_t commandNumber(std::string_view name) {
 
 }  // namespace
 
-std::string Dungeon::getEventText(int eventNo, int index) const {
+std::string Dungeon::getEventText(int eventNo, int index) {
     auto kept = eventScripts_.find(eventNo);
     if (kept == eventScripts_.end()) {
         // An event of another map: its row is read once, as the map's are with the map.
@@ -59,7 +59,7 @@ std::string Dungeon::getEventText(int eventNo, int index) const {
     return index >= 0 && size_t(index) < commands.size() ? commands[size_t(index)] : "";
 }
 
-void Dungeon::keepEventScript(int eventNo, sqlite3_stmt* row) const {
+void Dungeon::keepEventScript(int eventNo, sqlite3_stmt* row) {
     std::vector<std::string> commands;
     for (int column = 0; column < sqlite3_column_count(row); ++column) {
         if (const size_t n = commandNumber(sqlite3_column_name(row, column))) {
