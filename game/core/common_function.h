@@ -147,8 +147,8 @@ class CommonFunction {
     static void setMailFromDb();
     // A window that shows the list holds it, so that nothing changes what it shows.
     static void holdMailList();
-    // Lets go of the list; a reload asked for meanwhile, or `reload`, happens now.
-    static void releaseMailList(bool reload = false);
+    // Lets go of the list and reloads it, which also does any reload asked for meanwhile.
+    static void releaseMailList();
     // Asks the server once a day, and never while no login date is stored.
     static void inquiryMail();
 

@@ -1,7 +1,6 @@
 #include <sqlite3.h>
 
 #include <string>
-#include <utility>
 
 #include "game/core/common_function.h"
 #include "game/core/data_base.h"
@@ -12,8 +11,7 @@ namespace game {
 
 void CommonFunction::setMailFromDb() {
     if (constGame().mail_list_held) {
-        constGame().mail_list_reload_waiting = true;
-        return;
+        return;  // the release reloads it
     }
     auto& mail = constGame().mail_list;
     mail.clear();
@@ -42,12 +40,9 @@ void CommonFunction::holdMailList() {
     constGame().mail_list_held = true;
 }
 
-void CommonFunction::releaseMailList(bool reload) {
-    auto& game = constGame();
-    game.mail_list_held = false;
-    if (std::exchange(game.mail_list_reload_waiting, false) || reload) {
-        setMailFromDb();
-    }
+void CommonFunction::releaseMailList() {
+    constGame().mail_list_held = false;
+    setMailFromDb();
 }
 
 void CommonFunction::inquiryMail() {

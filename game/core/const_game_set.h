@@ -41,7 +41,6 @@ struct STRUCT_CONST_GAME_SET {
     std::vector<STRUCT_MAIL_DATA> mail_list;
     // While a window shows mail_list, reloads from the database wait until it lets go.
     bool mail_list_held = false;
-    bool mail_list_reload_waiting = false;
     std::string sound_extension;                // ".m4a" from launch on
     int game_no = 0;                            // save slot 1 to 3 of the game in play
     std::array<STRUCT_SAVE_DATA, 3> save_data;  // index = slot - 1

@@ -215,7 +215,7 @@ void MailWindow::letGo() {
     STRUCT_CURRENT_GAME_SET& game = app->current_game_set;
     game.money = credited(game.money, -std::exchange(game.unclaimed_money, 0));
     game.rare_money = credited(game.rare_money, -std::exchange(game.unclaimed_rare_money, 0));
-    CommonFunction::releaseMailList(true);
+    CommonFunction::releaseMailList();
 }
 
 void MailWindow::exitMailWindow() {
