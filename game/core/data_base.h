@@ -43,10 +43,6 @@ class DataBase {
     // beside its old content and renamed over it; read back plain (not ok when unreadable).
     static bool writeScrambledFile(const std::string& path, engine::Bytes bytes);
     static engine::FileData readScrambledFile(const std::string& path);
-    // Opens the scrambled database file at path read-only in memory: nothing is written, so
-    // it reads on a full disk too. Null when the file cannot be read or opened; the caller
-    // closes it.
-    static sqlite3* openScrambledInMemory(const std::string& path);
     // The build's key of every kept file.
     static std::string_view buildKey();
 

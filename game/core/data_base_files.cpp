@@ -198,12 +198,6 @@ engine::FileData DataBase::readScrambledFile(const std::string& path) {
     return data;
 }
 
-sqlite3* DataBase::openScrambledInMemory(const std::string& path) {
-    sqlite3* db = nullptr;
-    game::openScrambledInMemory(path, &db);
-    return db;
-}
-
 int DataBase::initDbDir() {
     for (const std::string& dir : {dataDir(), tmpDir(), saveDir()}) {
         struct stat st;

@@ -13,6 +13,7 @@
 #include "game/core/data_base.h"
 #include "game/core/file_replace.h"
 #include "game/core/game_state.h"
+#include "game/core/save_file_look.h"
 #include "game/online/global_transaction.h"
 #include "game/online/system_random.h"
 
@@ -70,8 +71,8 @@ std::optional<bool> slotHolds(int n, const std::string& receipt) {
     if (!engine::FileUtils::instance().isFileExist(slot)) {
         return false;
     }
-    sqlite3* db = DataBase::openScrambledInMemory(slot);
-    if (db == nullptr) {
+    sqlite3* db = nullptr;
+    if (openScrambledInMemory(slot, &db) != SaveFileState::kGame) {
         return std::nullopt;
     }
     std::optional<bool> holds;
