@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/clock.h"
@@ -95,7 +96,8 @@ std::vector<Delivery> readPending() {
     }
     std::vector<Delivery> list = parsePending(data.bytes);
     if (list.empty()) {
-        list = parsePending(engine::FileUtils::instance().getDataFromFile(path).bytes);
+        // Scrambled again, the bytes are the plain file as it was read.
+        list = parsePending(DataBase::xorEncode(std::move(data.bytes), DataBase::buildKey()));
     }
     return list;
 }
